@@ -1,0 +1,47 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+DRIVE_DIR  := $(BUILD)/drive-a
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+ifeq ($(CI),true)
+WARNINGS := -DWARNINGS_AS_ERRORS=ON
+endif
+
+.PHONY: all deps build run test test-asan bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WARNINGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The sample data is copied next to the build, never changed in the checkout; files that a
+# former run changed there are kept.
+run: build
+	mkdir -p $(DRIVE_DIR)
+	cp -rn data/systems/. $(DRIVE_DIR)/
+	cd $(DRIVE_DIR) && DRIVE_A="$(abspath $(DRIVE_DIR))" "$(abspath $(BUILD))/bin/geoscribe"
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+ifeq ($(CI),true)
+	$(MAKE) test-asan
+endif
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(WARNINGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	for b in $(BUILD)/bin/bench_*; do $$b; done
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

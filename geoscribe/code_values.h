@@ -1,0 +1,30 @@
+// The world's eight code characters and their numeric values.
+#pragma once
+
+#include "world_record.h"
+
+#include <optional>
+#include <string_view>
+
+namespace standutl {
+struct Context;
+}
+
+namespace geoscribe {
+
+// The value of a code character by the code value table: "0"-"9" 0-9, "A" 10 .. "H" 17,
+// "J" 18, "K" 19, "L" 20 (no "I"); no value for anything else.
+std::optional<double> code_table_value(std::string_view code);
+
+// Number slot `code` (1-8) from its text slot: a text that sorts before "A" or after "Z" (a
+// digit, a small letter, "Z" and more) by its numeric value, a letter by the code value table,
+// and any other letter by asking "Give numeric value for " + label + "=" + text.
+void resolve_code_value(standutl::Context& context, WorldRecord& world, int code);
+
+// All eight codes.
+void resolve_code_values(standutl::Context& context, WorldRecord& world);
+
+// The code line: starport, "-", size to law, "-", tech level (for example B-56789A-C).
+void build_profile_code(WorldRecord& world);
+
+} // namespace geoscribe

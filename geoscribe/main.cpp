@@ -1,0 +1,66 @@
+// geoscribe: the world generator. Without options it runs on the terminal.
+#include "context.h"
+#include "host_clock.h"
+#include "outside_program.h"
+#include "printer.h"
+#include "program_driver.h"
+#include "program_flow.h"
+#include "terminal_console.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+constexpr const char* version_text = "geoscribe (Terragraph) 8.8";
+
+int run_on_terminal(std::optional<double> seed) {
+    standutl::SystemClock clock;
+    standutl::Drives drives(std::filesystem::current_path());
+    standutl::SpawningRunner programs;
+    standutl::HostPrinter printer(drives, programs);
+    standutl::TerminalConsole console;
+    bool first_run = true;
+    for (;;) {
+        // A restart takes a fresh seed from the clock, whatever the command line said.
+        const double seed_value =
+            first_run && seed ? *seed : geoscribe::seed_from_clock(clock.seconds_since_midnight());
+        first_run = false;
+        standutl::RandomDice dice(seed_value);
+        standutl::Context context{console, drives, printer, clock, programs, dice,
+                                  standutl::ProgramKind::geoscribe};
+        try {
+            geoscribe::run_program(context);
+        } catch (const standutl::ProgramRestart&) {
+            continue;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"geoscribe: works out a world's full profile from a star-system file or typed-in "
+                 "data, and shows it as seven report pages.\nThe terminal must be at least 80 x 25."};
+    std::optional<double> seed;
+    app.add_option("--seed", seed, "Seed of the dice instead of the time of day");
+    app.set_version_flag("--version", version_text);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return run_on_terminal(seed);
+    } catch (const standutl::ProgramEnd&) {
+        return 0;
+    } catch (const standutl::TerminalSignal& caught) {
+        std::signal(caught.number, SIG_DFL);
+        std::raise(caught.number);
+        return 128 + caught.number;
+    } catch (const std::exception& error) {
+        std::cerr << "geoscribe: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,31 @@
+// Code page 437: the one-byte character set of the console's cells and of all text inside the
+// programs. Files and the terminal speak UTF-8; these routines translate at those borders.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace standutl::cp437 {
+
+// Glyphs the programs draw, as their code page 437 bytes.
+inline constexpr char degree = '\xF8';        // °
+inline constexpr char black_square = '\xFE';  // ■
+inline constexpr char left_guillemet = '\xAE';  // «
+inline constexpr char right_guillemet = '\xAF'; // »
+inline constexpr char full_block = '\xDB';    // █
+inline constexpr char square_root = '\xFB';   // √
+
+// The Unicode character a byte shows as. Byte 0 shows as a blank.
+char32_t to_unicode(unsigned char byte);
+
+// The byte of a Unicode character, or '?' when code page 437 has no such character.
+char from_unicode(char32_t code);
+
+// Whole texts: code page 437 bytes to UTF-8 and back.
+std::string to_utf8(std::string_view text);
+std::string from_utf8(std::string_view utf8);
+
+// True when the bytes are well-formed UTF-8.
+bool is_valid_utf8(std::string_view bytes);
+
+} // namespace standutl::cp437

@@ -1,0 +1,29 @@
+// File and drive errors, with the classic numbers the programs show ("Disk error (76)").
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace standutl {
+
+namespace disk_error {
+inline constexpr int file_not_found = 53;
+inline constexpr int device_error = 57;
+inline constexpr int disk_full = 61;
+inline constexpr int permission_denied = 70;
+inline constexpr int drive_not_ready = 71; // a drive that is not mapped
+inline constexpr int path_not_found = 76;
+
+// The number of a system error code (errno).
+int from_errno(int error);
+} // namespace disk_error
+
+struct DiskError : std::runtime_error {
+    DiskError(int number, const std::string& message) : std::runtime_error(message), number(number) {}
+    int number;
+};
+
+// Throws the DiskError of errno, naming what failed.
+[[noreturn]] void throw_disk_error(int error, const std::string& what);
+
+} // namespace standutl

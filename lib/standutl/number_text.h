@@ -1,0 +1,36 @@
+// How numbers become text and text becomes numbers, the same way everywhere: on the screen, in
+// reports and in files.
+//
+// Number text shows at most 7 significant digits, a leading blank for a value that is not
+// negative ("-" otherwise), no "0" before the decimal point, and the exponent form where the
+// fixed form would need more than 7 digit places: " 5.5", " .5", "-.25", " 1E+07", " 1.5E-07".
+// The item form (a number printed as a plain item) adds one trailing blank; the bare form has
+// neither blank.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace standutl {
+
+std::string number_text(double value);
+std::string number_item(double value);
+std::string number_bare(double value);
+
+// The value rounded to 7 significant digits, the digits that number text shows.
+double round7(double value);
+
+// The integer part (rounded down) of the value as its 7-digit decimal reads, so that decimal
+// figures give decimal results: 0.3 * 10 stays 3, not 2.
+double integer_part(double value);
+
+// The numeric value of a text: leading blanks skipped, then the longest numeric prefix
+// ("12abc" is 12, "abc" is 0).
+double numeric_value(std::string_view text);
+
+// A typed numeric answer: the whole answer, blanks around it aside, must be a number; an empty
+// answer is 0. Anything else gives no value, and the question is asked again.
+std::optional<double> parse_typed_number(std::string_view answer);
+
+} // namespace standutl

@@ -1,0 +1,34 @@
+// Picture masks: numbers and texts formatted into fixed fields.
+//
+//   "#"        a digit place; one "." is the decimal point, the value is rounded to the places
+//              after it (half away from zero). Leading zeros are blanks, but one "0" stays before
+//              the point when a place is free.
+//   ","        left of the point: commas between groups of three digits; counts as a place.
+//   "+"        leading: one more place for the sign, written directly before the first digit
+//              ("+" for zero and positive). Without it a negative value spends a place on "-".
+//   "%"        a value too wide for its field is written whole after a "%".
+//   "\  \"     a text field as wide as the two backslashes and the blanks between them.
+//   anything else is written as it stands; several values take the fields in turn, and at the
+//   mask's end it starts again.
+//
+// A number is rounded from the digits that number text shows (7 significant digits), except a
+// whole number, which keeps all its digits (a population of ten figures loses none).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace standutl {
+
+using MaskValue = std::variant<double, std::string>;
+
+std::string format_using(std::string_view mask, std::span<const MaskValue> values);
+
+inline std::string format_using(std::string_view mask, double value) {
+    const MaskValue values[] = {value};
+    return format_using(mask, values);
+}
+
+} // namespace standutl

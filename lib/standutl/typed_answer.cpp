@@ -1,0 +1,33 @@
+#include "typed_answer.h"
+
+#include "number_text.h"
+#include "text_util.h"
+
+namespace standutl {
+namespace {
+
+std::string question(std::string_view prompt) { return std::string(prompt) + "? "; }
+
+} // namespace
+
+double ask_number(Console& console, std::string_view prompt) {
+    for (;;) {
+        const std::string answer = console.input_line(question(prompt));
+        if (const auto value = parse_typed_number(answer)) {
+            return *value;
+        }
+        console.print_text(redo_from_start);
+    }
+}
+
+std::string ask_text(Console& console, std::string_view prompt) {
+    for (;;) {
+        const std::string answer = console.input_line(question(prompt));
+        if (answer.find(',') == std::string::npos) {
+            return trim_blanks(answer);
+        }
+        console.print_text(redo_from_start);
+    }
+}
+
+} // namespace standutl

@@ -1,0 +1,55 @@
+// Everything a routine needs to run in a test: the in-memory console with its script, drive A in
+// a directory of the test's own, a printer and outside programs that only record, a fixed clock,
+// scripted dice, and a Context over them all.
+#pragma once
+
+#include "context.h"
+#include "memory_console.h"
+#include "temp_dir.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class RecordingPrinter : public standutl::Printer {
+public:
+    void print(std::string_view text) override;
+    std::string printed;
+    bool fail = false; // every print throws PrinterError
+};
+
+class RecordingRunner : public standutl::ProgramRunner {
+public:
+    standutl::ProgramOutcome run_on_terminal(standutl::Console& console,
+                                             const std::vector<std::string>& argv) override;
+    standutl::ProgramOutcome run_with_input(const std::vector<std::string>& argv,
+                                            std::string_view input) override;
+
+    std::vector<std::vector<std::string>> started;
+    std::vector<std::string> inputs;
+    standutl::ProgramOutcome outcome; // what every run answers
+};
+
+class TestHost {
+public:
+    explicit TestHost(standutl::ProgramKind program = standutl::ProgramKind::geoscribe);
+
+    // The rows of the screen as text, trailing blanks removed.
+    std::string row(int number) const;
+    // The whole screen, one row a line, trailing blanks removed.
+    std::string screen() const;
+
+    standutl::MemoryConsole console;
+    TempDir drive_a;
+    std::map<std::string, std::string> environment;
+    standutl::Drives drives;
+    RecordingPrinter printer;
+    standutl::FixedClock clock{45123.45, "12-31-2026"};
+    RecordingRunner programs;
+    standutl::ScriptedDice dice;
+    standutl::Context context;
+};
+
+} // namespace testing_support
