@@ -4,6 +4,7 @@
 #include "key_wait.h"
 #include "number_text.h"
 #include "screen_text.h"
+#include "star_system_files.h"
 #include "text_util.h"
 #include "typed_answer.h"
 
@@ -81,6 +82,9 @@ void main_menu(standutl::Context& context, WorldRecord& world) {
             if (!result.empty()) {
                 return;
             }
+        }
+        if (key == "3") {
+            edit_star_system_file(context);
         }
         // "3", the boss key and an empty answer show the menu again.
     }
