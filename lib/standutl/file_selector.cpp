@@ -99,6 +99,7 @@ private:
     void show_page();
     void show_entry(int number);
     Next choose_on_page();
+    std::string ask_typed_name(std::string_view prompt);
     Next ask_new_name();
     Next options_menu();
     Next change_disk_spec();
@@ -283,13 +284,18 @@ FileSelector::Next FileSelector::choose_on_page() {
     return take_name(trim_leading_blanks(lib.menu_word), false);
 }
 
-FileSelector::Next FileSelector::ask_new_name() {
-    clear_prompt_line(context_);
-    console_.print_text("Give new filename: ", LineEnd::none);
+// The prompt at the cursor, then a field of eight blanks for a name or a number.
+std::string FileSelector::ask_typed_name(std::string_view prompt) {
+    console_.print_text(prompt, LineEnd::none);
     std::string buffer(typed_name_width, ' ');
     int row = 0;
     int col = 0;
-    const std::string answer = edit_field(context_, buffer, row, col);
+    return edit_field(context_, buffer, row, col);
+}
+
+FileSelector::Next FileSelector::ask_new_name() {
+    clear_prompt_line(context_);
+    const std::string answer = ask_typed_name("Give new filename: ");
     if (answer.empty()) {
         return Next::next_page;
     }
@@ -371,11 +377,7 @@ FileSelector::Next FileSelector::ask_file_to_delete() {
         console_.print_text(std::string(ScreenGrid::cols, ' '), LineEnd::none);
     }
     console_.locate(status_row, 1);
-    console_.print_text("Give number or name of file to delete ", LineEnd::none);
-    std::string buffer(typed_name_width, ' ');
-    int row = 0;
-    int col = 0;
-    const std::string answer = edit_field(context_, buffer, row, col);
+    const std::string answer = ask_typed_name("Give number or name of file to delete ");
     if (answer.empty()) {
         return Next::same_page;
     }

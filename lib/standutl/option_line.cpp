@@ -92,6 +92,25 @@ int first_highlight(double menu_choice, int count) {
     return 1;
 }
 
+std::string next_menu_key(Context& context) {
+    const std::string key = upper_key(context.console.next_key());
+    context.lib.menu_word = key;
+    if (key == "Q") {
+        end_program(context);
+    }
+    return key;
+}
+
+std::optional<double> page_key_choice(const std::string& key) {
+    if (key == keys::page_up) {
+        return page_up_choice;
+    }
+    if (key == keys::page_down) {
+        return page_down_choice;
+    }
+    return std::nullopt;
+}
+
 int random_option(Dice& dice, int count) {
     return static_cast<int>(std::floor(dice.uniform() * count)) + 1;
 }
@@ -145,18 +164,14 @@ void option_line(Context& context, std::string_view options) {
     const bool radio = lib.menu_word == "RADIO" && longest_option(split) > 0;
     for (;;) {
         draw_line(context, split, current, radio);
-        const std::string key = upper_key(context.console.next_key());
-        lib.menu_word = key;
-        if (key == "Q") {
-            end_program(context);
-        }
+        const std::string key = next_menu_key(context);
         if (key == "+") {
             boss_key(context);
         } else if (key == keys::enter) {
             choose(lib, split, current, current);
             return;
-        } else if (key == keys::page_up || key == keys::page_down) {
-            choose(lib, split, key == keys::page_up ? page_up_choice : page_down_choice, current);
+        } else if (const auto page_choice = page_key_choice(key)) {
+            choose(lib, split, *page_choice, current);
             return;
         } else {
             current = moved_highlight(split, current, key, keys::left, keys::right);

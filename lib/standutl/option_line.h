@@ -5,6 +5,7 @@
 
 #include "context.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,13 @@ std::vector<std::string> split_options(std::string_view options, std::size_t mos
 
 // The option highlighted first: menu_choice when it names one of the count options, else 1.
 int first_highlight(double menu_choice, int count);
+
+// Waits for a menu key and returns it in upper case, kept in menu_word meanwhile; "Q" ends the
+// program.
+std::string next_menu_key(Context& context);
+
+// The choice that PgUp (98) or PgDn (99) stand for; nothing for any other key.
+std::optional<double> page_key_choice(const std::string& key);
 
 // One option chosen at random, 1..count.
 int random_option(Dice& dice, int count);

@@ -119,16 +119,12 @@ void option_list(Context& context, std::string_view options, int row, int col, i
     draw_all(context, list);
     for (;;) {
         draw_marks(context, list);
-        const std::string key = upper_key(context.console.next_key());
-        lib.menu_word = key;
-        if (key == "Q") {
-            end_program(context);
-        }
+        const std::string key = next_menu_key(context);
         if (key == "+") {
             boss_key(context);
             draw_all(context, list);
-        } else if (key == keys::page_up || key == keys::page_down) {
-            leave(context, list, key == keys::page_up ? page_up_choice : page_down_choice);
+        } else if (const auto page_choice = page_key_choice(key)) {
+            leave(context, list, *page_choice);
             return;
         } else if (const auto key_word = way_out(context, key)) {
             lib.key_word = *key_word;

@@ -38,68 +38,53 @@ struct EditCase {
     std::string buffer;
 };
 
-class FieldEditorKeys : public testing::TestWithParam<EditCase> {};
-
-TEST_P(FieldEditorKeys, ChangeTheBufferInPlace) {
-    const EditCase& test = GetParam();
-    TestHost host;
-    std::string buffer = test.start;
-    edited(host, buffer, test.keys);
-    EXPECT_EQ(buffer, test.buffer);
-    EXPECT_EQ(buffer.size(), test.start.size());
-}
-
 const std::string right = keys::right;
 const std::string left = keys::left;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldEditorKeys,
-    testing::Values(
-        EditCase{"overtype", "abcd", {"x", "y"}, "xycd"},
-        EditCase{"typing past the end keeps overwriting the last",
-                 "   ",
-                 {"a", "b", "c", "d", "e"},
-                 "abe"},
-        EditCase{"insert on a full field loses the last", "abcd", {keys::insert, "x", "y"}, "xyab"},
-        EditCase{"insert switches back", "abcd", {keys::insert, "x", keys::insert, "y"}, "xybc"},
-        EditCase{"left stops at the start", "abcd", {left, left, "x"}, "xbcd"},
-        EditCase{"right stops at the end", "abc", {right, right, right, right, "x"}, "abx"},
-        EditCase{
-            "backspace pulls the rest left", "abcd", {right, right, keys::backspace, "X"}, "aXd "},
-        EditCase{"backspace at the start does nothing", "abcd", {keys::backspace}, "abcd"},
-        EditCase{
-            "delete takes the character under the cursor", "abcd", {right, keys::del, "X"}, "aXd "},
-        EditCase{
-            "ctrl y blanks the field, cursor stays", "abcd", {right, keys::ctrl_y, "X"}, " X  "},
-        EditCase{"ctrl left over three words",
-                 "one two six",
-                 {right, right, right, right, right, right, right, right, keys::ctrl_left, "X",
-                  left, keys::ctrl_left, "Y"},
-                 "Yne Xwo six"},
-        EditCase{"ctrl left from the second word goes to 1",
-                 "one two",
-                 {keys::ctrl_right, keys::ctrl_left, "Z"},
-                 "Zne two"},
-        EditCase{"ctrl right to the next word",
-                 "one two six",
-                 {keys::ctrl_right, "X", keys::ctrl_right, "Y"},
-                 "one Xwo Yix"},
-        EditCase{"ctrl right on the last word stays",
-                 "one two",
-                 {keys::ctrl_right, keys::ctrl_right, "X"},
-                 "one Xwo"},
-        EditCase{"Q and + are ordinary characters", "    ", {"Q", "+", "q"}, "Q+q "},
-        EditCase{"escape writes code 27", "  ", {keys::escape}, "\x1B "},
-        EditCase{"an extended key writes code 0", "  ", {keys::home, "a"}, std::string("\0a", 2)}),
-    [](const testing::TestParamInfo<EditCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return name;
-    });
+const EditCase edit_cases[] = {
+    EditCase{"overtype", "abcd", {"x", "y"}, "xycd"},
+    EditCase{
+        "typing past the end keeps overwriting the last", "   ", {"a", "b", "c", "d", "e"}, "abe"},
+    EditCase{"insert on a full field loses the last", "abcd", {keys::insert, "x", "y"}, "xyab"},
+    EditCase{"insert switches back", "abcd", {keys::insert, "x", keys::insert, "y"}, "xybc"},
+    EditCase{"left stops at the start", "abcd", {left, left, "x"}, "xbcd"},
+    EditCase{"right stops at the end", "abc", {right, right, right, right, "x"}, "abx"},
+    EditCase{"backspace pulls the rest left", "abcd", {right, right, keys::backspace, "X"}, "aXd "},
+    EditCase{"backspace at the start does nothing", "abcd", {keys::backspace}, "abcd"},
+    EditCase{
+        "delete takes the character under the cursor", "abcd", {right, keys::del, "X"}, "aXd "},
+    EditCase{"ctrl y blanks the field, cursor stays", "abcd", {right, keys::ctrl_y, "X"}, " X  "},
+    EditCase{"ctrl left over three words",
+             "one two six",
+             {right, right, right, right, right, right, right, right, keys::ctrl_left, "X", left,
+              keys::ctrl_left, "Y"},
+             "Yne Xwo six"},
+    EditCase{"ctrl left from the second word goes to 1",
+             "one two",
+             {keys::ctrl_right, keys::ctrl_left, "Z"},
+             "Zne two"},
+    EditCase{"ctrl right to the next word",
+             "one two six",
+             {keys::ctrl_right, "X", keys::ctrl_right, "Y"},
+             "one Xwo Yix"},
+    EditCase{"ctrl right on the last word stays",
+             "one two",
+             {keys::ctrl_right, keys::ctrl_right, "X"},
+             "one Xwo"},
+    EditCase{"Q and + are ordinary characters", "    ", {"Q", "+", "q"}, "Q+q "},
+    EditCase{"escape writes code 27", "  ", {keys::escape}, "\x1B "},
+    EditCase{"an extended key writes code 0", "  ", {keys::home, "a"}, std::string("\0a", 2)}};
+
+TEST(FieldEditor, KeysChangeTheBufferInPlace) {
+    for (const EditCase& test : edit_cases) {
+        SCOPED_TRACE(test.what);
+        TestHost host;
+        std::string buffer = test.start;
+        edited(host, buffer, test.keys);
+        EXPECT_EQ(buffer, test.buffer);
+        EXPECT_EQ(buffer.size(), test.start.size());
+    }
+}
 
 TEST(FieldEditor, ExitKeysEndTheEditAndLeaveTheirWord) {
     const std::pair<std::string, std::string> exits[] = {

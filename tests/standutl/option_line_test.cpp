@@ -23,67 +23,51 @@ struct KeyCase {
     std::string word;
 };
 
-class OptionLineKeys : public testing::TestWithParam<KeyCase> {};
+const KeyCase key_cases[] = {
+    KeyCase{"B finds no later option", disk_options, 1, {"B", keys::enter}, 1, "Abandon"},
+    KeyCase{"D moves to Delete", disk_options, 1, {"D", keys::enter}, 4, "Delete a file"},
+    KeyCase{
+        "letters compare in upper case", disk_options, 1, {"d", keys::enter}, 4, "Delete a file"},
+    KeyCase{"no wrap", "Banana/Apple/Berry", 3, {"B", "A", keys::enter}, 3, "Berry"},
+    KeyCase{"default kept", "No! Don't!/Yes, do it", 2, {keys::enter}, 2, "Yes, do it"},
+    KeyCase{"default out of range", "a/b/c", 4, {keys::enter}, 1, "a"},
+    KeyCase{"no default", "a/b/c", 0, {keys::enter}, 1, "a"},
+    KeyCase{"digit moves only", "a/b/c", 1, {"3", keys::enter}, 3, "c"},
+    KeyCase{"digit too big", "a/b/c", 1, {"7", keys::enter}, 1, "a"},
+    KeyCase{"arrows stop at the ends",
+            "a/b/c",
+            1,
+            {keys::left, keys::right, keys::right, keys::right, keys::enter},
+            3,
+            "c"},
+    KeyCase{"home and end", "a/b/c", 2, {keys::end, keys::home, keys::right, keys::enter}, 2, "b"},
+    KeyCase{"escape does nothing", "a/b/c", 2, {keys::escape, keys::enter}, 2, "b"},
+    KeyCase{"page down", "a/b/c", 2, {keys::page_down}, 99, "b"},
+    KeyCase{"page up", "a/b/c", 3, {keys::page_up}, 98, "c"},
+    KeyCase{"empty options", "a//b/", 1, {keys::end, keys::enter}, 4, ""},
+    KeyCase{"empty string", "", 1, {keys::enter}, 1, ""},
+    KeyCase{"at most 26",
+            "a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/extra",
+            1,
+            {keys::end, keys::enter},
+            26,
+            "z"},
+    KeyCase{"Q option reached by its digit", "Go/Quit", 1, {"2", keys::enter}, 2, "Quit"}};
 
-TEST_P(OptionLineKeys, ChooseAsTheUserMeant) {
-    const KeyCase& test = GetParam();
-    TestHost host;
-    host.context.lib.menu_choice = test.default_choice;
-    for (const std::string& key : test.keys) {
-        host.console.key(key);
-    }
-    option_line(host.context, test.options);
-    EXPECT_EQ(host.context.lib.menu_choice, test.choice);
-    EXPECT_EQ(host.context.lib.menu_word, test.word);
-    EXPECT_TRUE(host.console.script_done());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionLineKeys,
-    testing::Values(
-        KeyCase{"B finds no later option", disk_options, 1, {"B", keys::enter}, 1, "Abandon"},
-        KeyCase{"D moves to Delete", disk_options, 1, {"D", keys::enter}, 4, "Delete a file"},
-        KeyCase{"letters compare in upper case",
-                disk_options,
-                1,
-                {"d", keys::enter},
-                4,
-                "Delete a file"},
-        KeyCase{"no wrap", "Banana/Apple/Berry", 3, {"B", "A", keys::enter}, 3, "Berry"},
-        KeyCase{"default kept", "No! Don't!/Yes, do it", 2, {keys::enter}, 2, "Yes, do it"},
-        KeyCase{"default out of range", "a/b/c", 4, {keys::enter}, 1, "a"},
-        KeyCase{"no default", "a/b/c", 0, {keys::enter}, 1, "a"},
-        KeyCase{"digit moves only", "a/b/c", 1, {"3", keys::enter}, 3, "c"},
-        KeyCase{"digit too big", "a/b/c", 1, {"7", keys::enter}, 1, "a"},
-        KeyCase{"arrows stop at the ends",
-                "a/b/c",
-                1,
-                {keys::left, keys::right, keys::right, keys::right, keys::enter},
-                3,
-                "c"},
-        KeyCase{
-            "home and end", "a/b/c", 2, {keys::end, keys::home, keys::right, keys::enter}, 2, "b"},
-        KeyCase{"escape does nothing", "a/b/c", 2, {keys::escape, keys::enter}, 2, "b"},
-        KeyCase{"page down", "a/b/c", 2, {keys::page_down}, 99, "b"},
-        KeyCase{"page up", "a/b/c", 3, {keys::page_up}, 98, "c"},
-        KeyCase{"empty options", "a//b/", 1, {keys::end, keys::enter}, 4, ""},
-        KeyCase{"empty string", "", 1, {keys::enter}, 1, ""},
-        KeyCase{"at most 26",
-                "a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/extra",
-                1,
-                {keys::end, keys::enter},
-                26,
-                "z"},
-        KeyCase{"Q option reached by its digit", "Go/Quit", 1, {"2", keys::enter}, 2, "Quit"}),
-    [](const testing::TestParamInfo<KeyCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
+TEST(OptionLine, KeysChooseAsTheUserMeant) {
+    for (const KeyCase& test : key_cases) {
+        SCOPED_TRACE(test.what);
+        TestHost host;
+        host.context.lib.menu_choice = test.default_choice;
+        for (const std::string& key : test.keys) {
+            host.console.key(key);
         }
-        return name;
-    });
+        option_line(host.context, test.options);
+        EXPECT_EQ(host.context.lib.menu_choice, test.choice);
+        EXPECT_EQ(host.context.lib.menu_word, test.word);
+        EXPECT_TRUE(host.console.script_done());
+    }
+}
 
 TEST(OptionLine, DrawsOnRow23WithTheCurrentOptionHighlighted) {
     TestHost host;
