@@ -41,7 +41,8 @@ void resolve_code_value(standutl::Context& context, WorldRecord& world, int code
     } else if (const auto known = code_table_value(text)) {
         value = *known;
     } else {
-        const std::string question = "Give numeric value for " + std::string(code_labels[code - 1]) + "=" + text;
+        const std::string question =
+            "Give numeric value for " + std::string(code_labels[code - 1]) + "=" + text;
         value = standutl::ask_number(context.console, question);
     }
 }

@@ -8,7 +8,6 @@
 #include "terminal_console.h"
 
 #include <CLI/CLI.hpp>
-
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -31,8 +30,8 @@ int run_on_terminal(std::optional<double> seed) {
             first_run && seed ? *seed : geoscribe::seed_from_clock(clock.seconds_since_midnight());
         first_run = false;
         standutl::RandomDice dice(seed_value);
-        standutl::Context context{console, drives, printer, clock, programs, dice,
-                                  standutl::ProgramKind::geoscribe};
+        standutl::Context context{
+            console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
         try {
             geoscribe::run_program(context);
         } catch (const standutl::ProgramRestart&) {
@@ -44,8 +43,9 @@ int run_on_terminal(std::optional<double> seed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"geoscribe: works out a world's full profile from a star-system file or typed-in "
-                 "data, and shows it as seven report pages.\nThe terminal must be at least 80 x 25."};
+    CLI::App app{
+        "geoscribe: works out a world's full profile from a star-system file or typed-in "
+        "data, and shows it as seven report pages.\nThe terminal must be at least 80 x 25."};
     std::optional<double> seed;
     app.add_option("--seed", seed, "Seed of the dice instead of the time of day");
     app.set_version_flag("--version", version_text);

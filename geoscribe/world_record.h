@@ -128,12 +128,16 @@ constexpr NumberSlot number_slot_after(NumberSlot first, int offset) {
 
 // The eight code characters: text slots 1-8 and number slots 1-8 hold starport .. tech level.
 inline constexpr int code_count = 8;
-constexpr TextSlot code_text_slot(int code) { return static_cast<TextSlot>(code); }
-constexpr NumberSlot code_number_slot(int code) { return static_cast<NumberSlot>(code); }
+constexpr TextSlot code_text_slot(int code) {
+    return static_cast<TextSlot>(code);
+}
+constexpr NumberSlot code_number_slot(int code) {
+    return static_cast<NumberSlot>(code);
+}
 
 // The names of the eight codes, in slot order.
 inline constexpr std::array<std::string_view, code_count> code_labels = {
-    "Starport", "Diameter",   "Atmosphere", "Hydrographics",
+    "Starport",   "Diameter",   "Atmosphere", "Hydrographics",
     "Population", "Government", "Law Level",  "Technology Level"};
 
 inline constexpr int satellite_table_size = 12;

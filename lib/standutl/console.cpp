@@ -15,19 +15,29 @@ bool is_typed_character(const std::string& key) {
 
 } // namespace
 
-void Console::clear_screen() { grid_.clear_window(); }
+void Console::clear_screen() {
+    grid_.clear_window();
+}
 
-void Console::set_window(int top, int bottom) { grid_.set_window(top, bottom); }
+void Console::set_window(int top, int bottom) {
+    grid_.set_window(top, bottom);
+}
 
-void Console::set_window() { grid_.reset_window(); }
+void Console::set_window() {
+    grid_.reset_window();
+}
 
 void Console::locate(std::optional<int> row, std::optional<int> col) {
     grid_.locate(row.value_or(grid_.row()), col.value_or(grid_.col()));
 }
 
-void Console::set_colour(int fg) { grid_.set_colours(fg, grid_.bg()); }
+void Console::set_colour(int fg) {
+    grid_.set_colours(fg, grid_.bg());
+}
 
-void Console::set_colour(int fg, int bg) { grid_.set_colours(fg, bg); }
+void Console::set_colour(int fg, int bg) {
+    grid_.set_colours(fg, bg);
+}
 
 void Console::print_text(std::string_view text, LineEnd end) {
     grid_.write(text);
@@ -57,7 +67,9 @@ void Console::print_using(std::string_view mask, double value, LineEnd end) {
     print_text(format_using(mask, value), end);
 }
 
-void Console::tab_to(int col) { grid_.tab_to(col); }
+void Console::tab_to(int col) {
+    grid_.tab_to(col);
+}
 
 std::string Console::read_key() {
     present();
@@ -74,7 +86,9 @@ std::string Console::next_key() {
     }
 }
 
-char Console::wait_key() { return next_key()[0]; }
+char Console::wait_key() {
+    return next_key()[0];
+}
 
 bool Console::key_within(std::chrono::milliseconds timeout) {
     present();
@@ -86,7 +100,9 @@ std::string Console::input_line(std::string_view prompt) {
     return read_line();
 }
 
-int Console::screen_char(int row, int col) const { return grid_.cell(row, col).ch; }
+int Console::screen_char(int row, int col) const {
+    return grid_.cell(row, col).ch;
+}
 
 void Console::erase_typed_char(int start_row, long start_scrolls, int start_col,
                                std::size_t index) {

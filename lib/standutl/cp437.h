@@ -8,12 +8,12 @@
 namespace standutl::cp437 {
 
 // Glyphs the programs draw, as their code page 437 bytes.
-inline constexpr char degree = '\xF8';        // °
-inline constexpr char black_square = '\xFE';  // ■
+inline constexpr char degree = '\xF8';          // °
+inline constexpr char black_square = '\xFE';    // ■
 inline constexpr char left_guillemet = '\xAE';  // «
 inline constexpr char right_guillemet = '\xAF'; // »
-inline constexpr char full_block = '\xDB';    // █
-inline constexpr char square_root = '\xFB';   // √
+inline constexpr char full_block = '\xDB';      // █
+inline constexpr char square_root = '\xFB';     // √
 
 // The Unicode character a byte shows as. Byte 0 shows as a blank.
 char32_t to_unicode(unsigned char byte);

@@ -22,7 +22,8 @@ std::string format_date(Context& context, std::string_view date) {
         context.console.print_text("DATE FUCKUP " + context.clock.date_text());
         context.console.next_key();
     }
-    const std::string year = date.size() >= 4 ? std::string(date.substr(date.size() - 4)) : std::string(date);
+    const std::string year =
+        date.size() >= 4 ? std::string(date.substr(date.size() - 4)) : std::string(date);
     return mid(date, 4, 2) + " " + name + " " + year;
 }
 

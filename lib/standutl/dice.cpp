@@ -20,14 +20,18 @@ std::uint32_t RandomDice::engine_seed(double seed_value) {
 
 RandomDice::RandomDice(double seed_value) : engine_(engine_seed(seed_value)) {}
 
-double RandomDice::uniform() { return static_cast<double>(engine_() >> 8) * 0x1p-24; }
+double RandomDice::uniform() {
+    return static_cast<double>(engine_() >> 8) * 0x1p-24;
+}
 
 int RandomDice::roll(int faces) {
     // A die of no faces still draws, as floor(0 * u) + 1 does, and shows 1.
     return static_cast<int>(std::floor(std::max(faces, 0) * uniform())) + 1;
 }
 
-ScriptedDice::ScriptedDice(std::initializer_list<int> faces) { then(faces); }
+ScriptedDice::ScriptedDice(std::initializer_list<int> faces) {
+    then(faces);
+}
 
 ScriptedDice& ScriptedDice::then(std::initializer_list<int> faces) {
     for (const int face : faces) {
@@ -44,11 +48,13 @@ ScriptedDice& ScriptedDice::then_uniform(double value) {
 int ScriptedDice::roll(int faces) {
     asked_.push_back(faces);
     if (script_.empty()) {
-        throw DiceScriptError("a D" + std::to_string(faces) + " was rolled after the scripted dice ran out");
+        throw DiceScriptError("a D" + std::to_string(faces) +
+                              " was rolled after the scripted dice ran out");
     }
     const auto next = script_.front();
     if (!std::holds_alternative<int>(next)) {
-        throw DiceScriptError("a D" + std::to_string(faces) + " was rolled where a uniform draw is scripted");
+        throw DiceScriptError("a D" + std::to_string(faces) +
+                              " was rolled where a uniform draw is scripted");
     }
     const int face = std::get<int>(next);
     if (face < 1 || face > std::max(faces, 1)) {

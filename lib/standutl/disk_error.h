@@ -19,7 +19,8 @@ int from_errno(int error);
 } // namespace disk_error
 
 struct DiskError : std::runtime_error {
-    DiskError(int number, const std::string& message) : std::runtime_error(message), number(number) {}
+    DiskError(int number, const std::string& message)
+        : std::runtime_error(message), number(number) {}
     int number;
 };
 

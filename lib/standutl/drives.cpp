@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool is_drive_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_drive_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // A host file name as the programs show it: code page 437, '?' for what it cannot show.
 std::string shown_name(const fs::path& name) {
@@ -35,7 +37,8 @@ bool glob_matches(std::string_view pattern, std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    const bool same = pattern.front() == '?' || to_upper(pattern.substr(0, 1)) == to_upper(text.substr(0, 1));
+    const bool same =
+        pattern.front() == '?' || to_upper(pattern.substr(0, 1)) == to_upper(text.substr(0, 1));
     return same && glob_matches(pattern.substr(1), text.substr(1));
 }
 
@@ -125,15 +128,17 @@ std::optional<fs::path> Drives::root(char drive) const {
 fs::path Drives::resolve(const DosPath& path) const {
     const auto drive_root = root(path.drive);
     if (!drive_root) {
-        throw DiskError(disk_error::drive_not_ready,
-                        std::string("drive ") + path.drive + ": is not mapped (set DRIVE_" + path.drive + ")");
+        throw DiskError(disk_error::drive_not_ready, std::string("drive ") + path.drive +
+                                                         ": is not mapped (set DRIVE_" +
+                                                         path.drive + ")");
     }
     fs::path current = *drive_root;
     for (const std::string& part : path.parts) {
         std::optional<fs::path> match;
         std::error_code error;
         if (fs::is_directory(current, error)) {
-            for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
+            for (fs::directory_iterator it(current, error), end; !error && it != end;
+                 it.increment(error)) {
                 const fs::path name = it->path().filename();
                 const std::string shown = shown_name(name);
                 if (shown == part) {
@@ -156,14 +161,17 @@ fs::path Drives::resolve(const DosPath& path) const {
     return current;
 }
 
-fs::path Drives::host_path(std::string_view dos_path) const { return resolve(parse_dos_path(dos_path)); }
+fs::path Drives::host_path(std::string_view dos_path) const {
+    return resolve(parse_dos_path(dos_path));
+}
 
 std::vector<std::string> Drives::list(std::string_view dos_directory, std::string_view pattern,
                                       Listing what) const {
     const fs::path directory = host_path(dos_directory);
     std::error_code error;
     if (!fs::is_directory(directory, error)) {
-        throw DiskError(disk_error::path_not_found, "no such directory: " + std::string(dos_directory));
+        throw DiskError(disk_error::path_not_found,
+                        "no such directory: " + std::string(dos_directory));
     }
     std::vector<std::string> names;
     fs::directory_iterator it(directory, error);
@@ -211,6 +219,8 @@ void Drives::remove(std::string_view dos_path) const {
     }
 }
 
-std::string Drives::current_directory(char drive) { return std::string(1, drive) + ":\\"; }
+std::string Drives::current_directory(char drive) {
+    return std::string(1, drive) + ":\\";
+}
 
 } // namespace standutl

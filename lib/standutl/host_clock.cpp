@@ -12,7 +12,8 @@ double SystemClock::seconds_since_midnight() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     const auto hundredths =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000 / 10;
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + hundredths / 100.0;
 }
 
@@ -21,7 +22,8 @@ std::string SystemClock::date_text() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[40];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900);
     return text;
 }
 

@@ -6,7 +6,9 @@
 
 namespace standutl {
 
-std::string upper_key(const std::string& key) { return keys::is_extended(key) ? key : to_upper(key); }
+std::string upper_key(const std::string& key) {
+    return keys::is_extended(key) ? key : to_upper(key);
+}
 
 void end_program(Context& context) {
     context.console.set_window();

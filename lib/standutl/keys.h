@@ -10,7 +10,9 @@ inline std::string extended(unsigned char scan_code) {
     return std::string{'\0', static_cast<char>(scan_code)};
 }
 
-inline bool is_extended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool is_extended(const std::string& key) {
+    return key.size() == 2 && key[0] == '\0';
+}
 
 // Ordinary keys.
 inline const std::string backspace{"\x08"};

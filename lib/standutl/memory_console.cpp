@@ -29,7 +29,9 @@ MemoryConsole& MemoryConsole::pause() {
     return *this;
 }
 
-void MemoryConsole::tone(int, int) { ++tones_; }
+void MemoryConsole::tone(int, int) {
+    ++tones_;
+}
 
 const char* MemoryConsole::name_of(Kind kind) {
     switch (kind) {
@@ -49,7 +51,8 @@ std::string MemoryConsole::poll_key() {
         return {};
     }
     const Event& next = script_.front();
-    const bool pressed = next.kind == Kind::key_ahead || (next.kind == Kind::key && waiting_key_released_);
+    const bool pressed =
+        next.kind == Kind::key_ahead || (next.kind == Kind::key && waiting_key_released_);
     if (!pressed) {
         return {};
     }

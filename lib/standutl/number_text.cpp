@@ -60,8 +60,12 @@ int fixed_digit_places(const Decimal& d) {
     return std::max(d.exponent + 1, count);
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the numeric prefix of text: [+-] digits [. digits] [E|D [+-] digits].
 std::size_t numeric_prefix_length(std::string_view text) {
@@ -82,10 +86,11 @@ std::size_t numeric_prefix_length(std::string_view text) {
     if (mantissa_digits == 0) {
         return 0;
     }
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' ||
-                              text[pos] == 'd')) {
+    if (pos < text.size() &&
+        (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
         std::size_t exponent_end = pos + 1;
-        if (exponent_end < text.size() && (text[exponent_end] == '+' || text[exponent_end] == '-')) {
+        if (exponent_end < text.size() &&
+            (text[exponent_end] == '+' || text[exponent_end] == '-')) {
             ++exponent_end;
         }
         const std::size_t first_digit = exponent_end;
@@ -120,8 +125,8 @@ std::string number_bare(double value) {
         return "0";
     }
     const Decimal decimal = seven_digits(std::fabs(value));
-    std::string text =
-        fixed_digit_places(decimal) <= significant_digits ? fixed_form(decimal) : exponent_form(decimal);
+    std::string text = fixed_digit_places(decimal) <= significant_digits ? fixed_form(decimal)
+                                                                         : exponent_form(decimal);
     return value < 0 ? "-" + text : text;
 }
 
@@ -130,7 +135,9 @@ std::string number_text(double value) {
     return bare.front() == '-' ? bare : " " + bare;
 }
 
-std::string number_item(double value) { return number_text(value) + " "; }
+std::string number_item(double value) {
+    return number_text(value) + " ";
+}
 
 double round7(double value) {
     if (!std::isfinite(value) || value == 0.0) {
@@ -141,7 +148,9 @@ double round7(double value) {
     return std::strtod(buffer, nullptr);
 }
 
-double integer_part(double value) { return std::floor(round7(value)); }
+double integer_part(double value) {
+    return std::floor(round7(value));
+}
 
 double numeric_value(std::string_view text) {
     std::size_t start = 0;

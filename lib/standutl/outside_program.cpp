@@ -116,7 +116,8 @@ ProgramOutcome wait_for(pid_t child, const std::string& program) {
 
 } // namespace
 
-ProgramOutcome SpawningRunner::run_on_terminal(Console& console, const std::vector<std::string>& argv) {
+ProgramOutcome SpawningRunner::run_on_terminal(Console& console,
+                                               const std::vector<std::string>& argv) {
     if (argv.empty()) {
         return {ProgramOutcome::Status::missing, 0, "no program given"};
     }
@@ -125,20 +126,22 @@ ProgramOutcome SpawningRunner::run_on_terminal(Console& console, const std::vect
     console.suspend();
     pid_t child = 0;
     auto pointers = argument_vector(argv);
-    const int error =
-        posix_spawnp(&child, argv[0].c_str(), nullptr, settings.attributes(), pointers.data(), environ);
+    const int error = posix_spawnp(&child, argv[0].c_str(), nullptr, settings.attributes(),
+                                   pointers.data(), environ);
     ProgramOutcome outcome = error != 0 ? spawn_failure(error, argv[0]) : wait_for(child, argv[0]);
     console.resume();
     return outcome;
 }
 
-ProgramOutcome SpawningRunner::run_with_input(const std::vector<std::string>& argv, std::string_view input) {
+ProgramOutcome SpawningRunner::run_with_input(const std::vector<std::string>& argv,
+                                              std::string_view input) {
     if (argv.empty()) {
         return {ProgramOutcome::Status::missing, 0, "no program given"};
     }
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        return {ProgramOutcome::Status::failed, 0, std::string("cannot make a pipe: ") + std::strerror(errno)};
+        return {ProgramOutcome::Status::failed, 0,
+                std::string("cannot make a pipe: ") + std::strerror(errno)};
     }
     SpawnSettings settings;
     posix_spawn_file_actions_adddup2(settings.actions(), pipe_ends[0], STDIN_FILENO);
@@ -146,8 +149,8 @@ ProgramOutcome SpawningRunner::run_with_input(const std::vector<std::string>& ar
     posix_spawn_file_actions_addopen(settings.actions(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     auto pointers = argument_vector(argv);
-    const int error = posix_spawnp(&child, argv[0].c_str(), settings.actions(), settings.attributes(),
-                                   pointers.data(), environ);
+    const int error = posix_spawnp(&child, argv[0].c_str(), settings.actions(),
+                                   settings.attributes(), pointers.data(), environ);
     ::close(pipe_ends[0]);
     if (error != 0) {
         ::close(pipe_ends[1]);

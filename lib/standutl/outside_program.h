@@ -25,16 +25,19 @@ class ProgramRunner {
 public:
     virtual ~ProgramRunner() = default;
     // Runs a program on the terminal: the console hands it over and takes it back after.
-    virtual ProgramOutcome run_on_terminal(Console& console, const std::vector<std::string>& argv) = 0;
+    virtual ProgramOutcome run_on_terminal(Console& console,
+                                           const std::vector<std::string>& argv) = 0;
     // Runs a program with the text on its standard input (a printer command).
-    virtual ProgramOutcome run_with_input(const std::vector<std::string>& argv, std::string_view input) = 0;
+    virtual ProgramOutcome run_with_input(const std::vector<std::string>& argv,
+                                          std::string_view input) = 0;
 };
 
 // The real thing: posix_spawnp, waiting for the program to end.
 class SpawningRunner : public ProgramRunner {
 public:
     ProgramOutcome run_on_terminal(Console& console, const std::vector<std::string>& argv) override;
-    ProgramOutcome run_with_input(const std::vector<std::string>& argv, std::string_view input) override;
+    ProgramOutcome run_with_input(const std::vector<std::string>& argv,
+                                  std::string_view input) override;
 };
 
 // The user's text editor: VISUAL, else EDITOR, else vi, split on blanks ("code -w").

@@ -37,7 +37,8 @@ bool starts_number_field(std::string_view mask, std::size_t pos) {
         return digit_at(pos + 1);
     }
     if (pos < mask.size() && mask[pos] == '+') {
-        return digit_at(pos + 1) || (pos + 1 < mask.size() && mask[pos + 1] == '.' && digit_at(pos + 2));
+        return digit_at(pos + 1) ||
+               (pos + 1 < mask.size() && mask[pos + 1] == '.' && digit_at(pos + 2));
     }
     return false;
 }

@@ -21,7 +21,8 @@ void HostPrinter::print(std::string_view text) {
     }
     try {
         const auto file = environment_("PRINTER_FILE");
-        const std::filesystem::path path = file ? std::filesystem::path(*file) : drives_.host_path("A:\\PRN.TXT");
+        const std::filesystem::path path =
+            file ? std::filesystem::path(*file) : drives_.host_path("A:\\PRN.TXT");
         append_text(path, text);
     } catch (const DiskError& error) {
         throw PrinterError(std::string("printer: ") + error.what());

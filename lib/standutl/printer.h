@@ -26,7 +26,8 @@ public:
 
 class HostPrinter : public Printer {
 public:
-    HostPrinter(const Drives& drives, ProgramRunner& programs, Environment environment = system_environment());
+    HostPrinter(const Drives& drives, ProgramRunner& programs,
+                Environment environment = system_environment());
     void print(std::string_view text) override;
 
 private:

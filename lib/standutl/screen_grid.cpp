@@ -4,7 +4,9 @@
 
 namespace standutl {
 
-ScreenGrid::ScreenGrid() { mark_all_changed(); }
+ScreenGrid::ScreenGrid() {
+    mark_all_changed();
+}
 
 void ScreenGrid::blank_row(int row) {
     for (Cell& cell : cells_[row - 1]) {
@@ -30,7 +32,9 @@ void ScreenGrid::set_window(int top, int bottom) {
     wrap_pending_ = false;
 }
 
-void ScreenGrid::reset_window() { set_window(1, rows); }
+void ScreenGrid::reset_window() {
+    set_window(1, rows);
+}
 
 void ScreenGrid::locate(int row, int col) {
     row_ = std::clamp(row, 1, rows);
@@ -82,7 +86,9 @@ void ScreenGrid::write(std::string_view text) {
     }
 }
 
-void ScreenGrid::newline() { line_feed(); }
+void ScreenGrid::newline() {
+    line_feed();
+}
 
 void ScreenGrid::next_zone() {
     const int column = next_col();
@@ -125,6 +131,8 @@ std::array<bool, ScreenGrid::rows> ScreenGrid::take_changed_rows() {
     return changed;
 }
 
-void ScreenGrid::mark_all_changed() { changed_.fill(true); }
+void ScreenGrid::mark_all_changed() {
+    changed_.fill(true);
+}
 
 } // namespace standutl

@@ -5,8 +5,6 @@
 #include "program_flow.h"
 
 #define NCURSES_WIDECHAR 1
-#include <curses.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -14,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <curses.h>
 #include <langinfo.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -31,7 +30,9 @@ constexpr std::array stop_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals of a crash: the terminal is restored before the program dies.
 constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-extern "C" void note_stop_signal(int number) { caught_signal = number; }
+extern "C" void note_stop_signal(int number) {
+    caught_signal = number;
+}
 
 extern "C" void die_restoring_terminal(int number) {
     TerminalConsole::restore_after_fatal_signal();
@@ -71,8 +72,8 @@ void choose_utf8_locale() {
 }
 
 // The curses colour of a console colour: the order of blue/red and cyan/brown differs.
-constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                   COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                   COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                    COLOR_YELLOW, COLOR_WHITE};
 
 struct CursesKey {
@@ -111,11 +112,14 @@ struct ModifiedKey {
     unsigned char scan;
 };
 constexpr ModifiedKey modified_keys[] = {
-    {"kLFT5", "\033[1;5D", keys::scan::ctrl_left},  {"kRIT5", "\033[1;5C", keys::scan::ctrl_right},
-    {"kHOM5", "\033[1;5H", keys::scan::ctrl_home},  {"kEND5", "\033[1;5F", keys::scan::ctrl_end},
+    {"kLFT5", "\033[1;5D", keys::scan::ctrl_left},
+    {"kRIT5", "\033[1;5C", keys::scan::ctrl_right},
+    {"kHOM5", "\033[1;5H", keys::scan::ctrl_home},
+    {"kEND5", "\033[1;5F", keys::scan::ctrl_end},
     {"kPRV5", "\033[5;5~", keys::scan::ctrl_page_up},
     {"kNXT5", "\033[6;5~", keys::scan::ctrl_page_down},
-    {"kUP5", "\033[1;5A", keys::scan::ctrl_up},     {"kDN5", "\033[1;5B", keys::scan::ctrl_down},
+    {"kUP5", "\033[1;5A", keys::scan::ctrl_up},
+    {"kDN5", "\033[1;5B", keys::scan::ctrl_down},
     {"kf27", "\033[1;5R", keys::scan::ctrl_f3},
 };
 // Key codes for sequences this program teaches curses, far above those curses hands out.
@@ -126,8 +130,8 @@ struct OrdinaryKey {
     const std::string* key;
 };
 const OrdinaryKey ordinary_keys[] = {
-    {L'\r', &keys::enter}, {L'\n', &keys::enter},    {8, &keys::backspace},
-    {127, &keys::backspace}, {L'\t', &keys::tab},    {27, &keys::escape},
+    {L'\r', &keys::enter},   {L'\n', &keys::enter}, {8, &keys::backspace},
+    {127, &keys::backspace}, {L'\t', &keys::tab},   {27, &keys::escape},
 };
 
 constexpr wchar_t ctrl_c = 3;
@@ -238,7 +242,9 @@ void TerminalConsole::bind_modified_keys() {
     }
 }
 
-void TerminalConsole::tone(int, int) { beep(); }
+void TerminalConsole::tone(int, int) {
+    beep();
+}
 
 void TerminalConsole::suspend() {
     if (suspended_) {
@@ -405,7 +411,8 @@ void TerminalConsole::take_curses_key(int code) {
     for (const FunctionKeyBlock& block : function_key_blocks) {
         const int offset = code - KEY_F(block.first_curses_key);
         if (offset >= 0 && offset < function_keys_per_block) {
-            pending_.push_back(keys::extended(static_cast<unsigned char>(block.first_scan + offset)));
+            pending_.push_back(
+                keys::extended(static_cast<unsigned char>(block.first_scan + offset)));
             return;
         }
     }

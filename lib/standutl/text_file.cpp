@@ -76,7 +76,8 @@ TextLines read_text_lines(const fs::path& path) {
     }
     TextLines text;
     text.encoding = encoding_of(bytes);
-    const std::string characters = text.encoding == FileEncoding::utf8 ? cp437::from_utf8(bytes) : bytes;
+    const std::string characters =
+        text.encoding == FileEncoding::utf8 ? cp437::from_utf8(bytes) : bytes;
     std::size_t start = 0;
     while (start < characters.size()) {
         std::size_t end = characters.find('\n', start);
@@ -147,7 +148,8 @@ void append_text(const fs::path& path, std::string_view text) {
         throw_disk_error(error, "cannot read " + path.string());
     }
     try {
-        write_all(descriptor, in_encoding(text, encoding_of(old_bytes)), "cannot append to " + path.string());
+        write_all(descriptor, in_encoding(text, encoding_of(old_bytes)),
+                  "cannot append to " + path.string());
         if (::fsync(descriptor) != 0) {
             throw_disk_error(errno, "cannot append to " + path.string());
         }

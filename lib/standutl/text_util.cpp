@@ -3,9 +3,15 @@
 namespace standutl {
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool is_blank(char c) { return c == ' '; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+bool is_blank(char c) {
+    return c == ' ';
+}
 
 } // namespace
 
@@ -41,7 +47,9 @@ std::string trim_trailing_blanks(std::string_view text) {
     return std::string(text.substr(0, end));
 }
 
-std::string trim_blanks(std::string_view text) { return trim_leading_blanks(trim_trailing_blanks(text)); }
+std::string trim_blanks(std::string_view text) {
+    return trim_leading_blanks(trim_trailing_blanks(text));
+}
 
 std::string nul_to_space(std::string_view text) {
     std::string out(text);

@@ -15,7 +15,8 @@ std::string trim_leading_blanks(std::string_view text);
 // The text with every character of code 0 replaced by a blank.
 std::string nul_to_space(std::string_view text);
 // Characters from..from+count-1 (counted from 1), as much of them as the text has.
-std::string mid(std::string_view text, std::size_t from, std::size_t count = std::string_view::npos);
+std::string mid(std::string_view text, std::size_t from,
+                std::size_t count = std::string_view::npos);
 // The text cut or padded with blanks on the right to exactly width characters.
 std::string fit_width(std::string_view text, std::size_t width);
 // Splits on runs of blanks, dropping empty words (command lines of settings).

@@ -6,7 +6,9 @@
 namespace standutl {
 namespace {
 
-std::string question(std::string_view prompt) { return std::string(prompt) + "? "; }
+std::string question(std::string_view prompt) {
+    return std::string(prompt) + "? ";
+}
 
 } // namespace
 

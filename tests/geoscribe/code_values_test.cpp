@@ -1,5 +1,4 @@
 #include "code_values.h"
-
 #include "test_host.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +18,8 @@ TEST(CodeValues, LettersDigitsAndTextsResolve) {
         double value;
     };
     const Case cases[] = {
-        {"A", 10}, {"0", 0}, {"9", 9}, {"10", 10}, {"H", 17}, {"J", 18}, {"L", 20},
-        {"a", 0},  // a small letter sorts after "Z": its numeric value
+        {"A", 10}, {"0", 0},  {"9", 9}, {"10", 10}, {"H", 17},
+        {"J", 18}, {"L", 20}, {"a", 0}, // a small letter sorts after "Z": its numeric value
         {"", 0},   {"Z7", 0},
     };
     for (const auto& c : cases) {

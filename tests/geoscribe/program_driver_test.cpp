@@ -1,10 +1,12 @@
-#include "program_driver.h"
-
 #include "keys.h"
+#include "program_driver.h"
 #include "program_flow.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace geoscribe {
 namespace {
@@ -26,7 +28,8 @@ void expect_main_menu(const testing_support::TestHost& host) {
     EXPECT_EQ(host.row(2), std::string(80, '-'));
     EXPECT_EQ(host.row(4), "              Press         Action");
     EXPECT_EQ(host.console.screen().cell(4, 15).fg, standutl::colour::cyan);
-    EXPECT_EQ(host.row(5), "              1             View data from .STM file produced by ORRERY");
+    EXPECT_EQ(host.row(5),
+              "              1             View data from .STM file produced by ORRERY");
     EXPECT_EQ(host.row(6), "              2             Input data manually");
     EXPECT_EQ(host.row(7), "              3             Edit a .STM file");
     EXPECT_EQ(host.row(8), "");
@@ -83,11 +86,129 @@ TEST(MainMenu, QEndsTheProgramAlsoOnTheBossScreen) {
     }
 }
 
-TEST(RunProgram, EveryChoiceLeadsBackToTheMenuUntilQ) {
+// Until the generation steps are built, a world taken in leads back to the main menu.
+class RunProgram : public ::testing::Test {
+protected:
+    void use_fixture_systems() { host.drives.map('A', std::string(FIXTURE_DIR) + "/systems"); }
+
+    // Menu entry 1, drive A in the selector, then the file of that number on the page.
+    void choose_file(const std::string& number) {
+        host.console.key("1").key(standutl::keys::enter).key(number).key(standutl::keys::enter);
+    }
+
     testing_support::TestHost host;
-    host.console.keys("13").key("2").line("Terra").keys("Q");
+};
+
+TEST_F(RunProgram, OneReadsTheChosenFile) {
+    use_fixture_systems();
+    choose_file("4"); // RINGED.STM
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(1), "Thessaly  G2V");
+    EXPECT_EQ(host.row(8).substr(0, 7), "1  Name");
+    EXPECT_EQ(host.row(21), "Enter number of parameter to override [ACCEPT] ?");
+}
+
+TEST_F(RunProgram, TheAcceptedFileWorldLeadsBackToTheMenu) {
+    use_fixture_systems();
+    choose_file("4");
+    host.console.line("0");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    expect_main_menu(host);
+}
+
+TEST_F(RunProgram, TheCodesReadFromTheFileAreResolved) {
+    host.drive_a.write("OUTPOST.STM", testing_support::crlf_lines({
+                                          "Outpost  M4V ",
+                                          " 1>      X 300000 0",
+                                      }));
+    choose_file("1");
+    host.console.line("");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(1), "Give numeric value for Starport=X?");
+}
+
+TEST_F(RunProgram, AnAbandonedSelectorLeadsBackToTheMenu) {
+    use_fixture_systems();
+    // The page holds five files: option 7 is OPTIONS, whose first choice is Abandon.
+    choose_file("7");
+    host.console.key(standutl::keys::enter);
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    expect_main_menu(host);
+}
+
+TEST_F(RunProgram, ANameTypedAsVLeadsIntoTheFilePath) {
+    host.console.key("2").line("v");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(3), std::string(9, ' ') + "Select star system layout file");
+}
+
+TEST_F(RunProgram, ATypedNameLeadsIntoManualInput) {
+    host.console.key("2").line("Terra");
+    for (const char* answer : {"A", "8", "6", "7", "9", "9", "9", "C", "3", "0", "1", "H", "G2", "V", "15",
+                               "24", "5"}) {
+        host.console.line(answer);
+    }
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    expect_main_menu(host);
+
+    testing_support::TestHost asked;
+    asked.console.key("2").line("Terra");
+    EXPECT_THROW(run_program(asked.context), ScriptExhausted);
+    EXPECT_EQ(asked.row(1), "Starport?");
+}
+
+class OlderEditingPath : public RunProgram {
+protected:
+    OlderEditingPath() {
+        use_fixture_systems();
+        host.environment["VISUAL"] = "myedit -w";
+        host.console.key("2").line("e").line("");
+    }
+};
+
+TEST_F(OlderEditingPath, ListsTheFilesOfDriveA) {
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(1), "Place disk in A: and press ENTER ?");
+    EXPECT_EQ(host.row(2), "FILED.STM     GIANT.STM     MANYSATS.STM  RINGED.STM    TWOMARKS.STM");
+    EXPECT_EQ(host.row(3), "File name [ABORT] ?");
+}
+
+TEST_F(OlderEditingPath, StartsTheEditorOnTheNamedFile) {
+    host.console.line("ringed").keys("Q");
     EXPECT_THROW(run_program(host.context), ProgramEnd);
+    ASSERT_EQ(host.programs.started.size(), 1U);
+    EXPECT_EQ(host.programs.started[0],
+              (std::vector<std::string>{"myedit", "-w", host.drives.host_path("A:\\RINGED.STM").string()}));
     EXPECT_TRUE(host.console.script_done());
+}
+
+TEST_F(OlderEditingPath, AnEmptyNameStartsNothing) {
+    host.console.line("").keys("Q");
+    EXPECT_THROW(run_program(host.context), ProgramEnd);
+    EXPECT_TRUE(host.programs.started.empty());
+}
+
+TEST_F(OlderEditingPath, AMissingEditorIsShownUntilAKey) {
+    host.programs.outcome = {standutl::ProgramOutcome::Status::missing, 127, "program not found: myedit"};
+    host.console.line("RINGED");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(22), "The editor could not be started: program not found: myedit");
+    host.console.key("x");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+}
+
+TEST_F(OlderEditingPath, ANameThatLeavesTheDriveIsRefused) {
+    host.console.line("..\\..\\secret");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_TRUE(host.programs.started.empty());
+    EXPECT_EQ(host.row(22).substr(0, 32), "Cannot edit A:\\..\\..\\secret.STM:");
+}
+
+TEST(RunProgramOnAnEmptyDrive, TheOlderEditingPathFindsNoFile) {
+    testing_support::TestHost host;
+    host.console.key("2").line("E").line("");
+    EXPECT_THROW(run_program(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(2), "File not found");
 }
 
 } // namespace

@@ -1,9 +1,7 @@
+#include "cp437.h"
 #include "picture_mask.h"
 
-#include "cp437.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -33,7 +33,9 @@ fs::path TempDir::write(std::string_view name, std::string_view bytes) const {
     return file;
 }
 
-std::string TempDir::read(std::string_view name) const { return read_file(path_ / fs::path(std::string(name))); }
+std::string TempDir::read(std::string_view name) const {
+    return read_file(path_ / fs::path(std::string(name)));
+}
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

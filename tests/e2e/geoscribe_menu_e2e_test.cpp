@@ -1,0 +1,125 @@
+// geoscribe's main menu on a real terminal: drawn, blanked by the boss key, left by "Q" with the
+// terminal as it was; a small terminal gets a note; a signal also restores the terminal; a waiting
+// program uses no CPU.
+#include "tmux_session.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+// Runs geoscribe between two markers, and says whether the terminal settings came back. The shell
+// stays on after it, so that the screen keeps what the program left behind.
+std::string wrapped_geoscribe(const std::string& arguments = "") {
+    return "echo BEFORE-GEOSCRIBE; saved=$(stty -g); sh -c 'echo $$ > geoscribe.pid; exec " +
+           program_path("geoscribe").string() + " " + arguments +
+           "'; status=$?; [ \"$saved\" = \"$(stty -g)\" ] && echo TERMINAL-RESTORED; "
+           "echo \"EXIT-STATUS $status\"; exec sleep 600";
+}
+
+long program_pid(const TmuxSession& session) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::ifstream in(session.directory() / "geoscribe.pid");
+        long pid = 0;
+        if (in >> pid) {
+            return pid;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+}
+
+long cpu_ticks(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long user = 0;
+    long system = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14) {
+            user = std::stol(field);
+        } else if (index == 15) {
+            system = std::stol(field);
+            break;
+        }
+    }
+    return user + system;
+}
+
+TEST(GeoscribeMenu, ShowsTheMenuAnswersTheBossKeyAndQuits) {
+    TmuxSession session(wrapped_geoscribe());
+    ASSERT_TRUE(session.wait_for("Terragraph v 8.8 Main Menu")) << session.screen();
+    const auto rows = session.rows();
+    EXPECT_EQ(rows.at(0), std::string(26, ' ') + "Terragraph v 8.8 Main Menu");
+    EXPECT_EQ(rows.at(1), std::string(80, '-'));
+    EXPECT_EQ(rows.at(3), "              Press         Action");
+    EXPECT_EQ(rows.at(4),
+              "              1             View data from .STM file produced by ORRERY");
+    EXPECT_EQ(rows.at(9), "              Q             Quit");
+
+    session.send_keys({"+"});
+    ASSERT_TRUE(session.wait_for_absence("Main Menu")) << session.screen();
+    session.send_keys({"x"});
+    ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
+
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+    EXPECT_NE(session.screen().find("BEFORE-GEOSCRIBE"), std::string::npos) << session.screen();
+    EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos);
+}
+
+TEST(GeoscribeMenu, ASmallTerminalGetsANoteUntilItIsEnlarged) {
+    SessionOptions options;
+    options.height = 24;
+    TmuxSession session(wrapped_geoscribe(), options);
+    ASSERT_TRUE(session.wait_for("needs a terminal of at least 80 x 25")) << session.screen();
+    EXPECT_NE(session.screen().find("80 x 24"), std::string::npos);
+    session.send_keys({"1"}); // keys do nothing while the note shows
+    session.resize(80, 25);
+    ASSERT_TRUE(session.wait_for("Terragraph v 8.8 Main Menu")) << session.screen();
+    EXPECT_EQ(session.screen().find("Select"), std::string::npos);
+    session.send_keys({"Q"});
+    ASSERT_TRUE(session.wait_for("TERMINAL-RESTORED")) << session.screen();
+}
+
+TEST(GeoscribeMenu, ASignalRestoresTheTerminal) {
+    TmuxSession session(wrapped_geoscribe());
+    ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
+    const long pid = program_pid(session);
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 143")) << session.screen();
+    EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos);
+}
+
+TEST(GeoscribeMenu, AWaitingProgramUsesNoCpu) {
+    TmuxSession session(wrapped_geoscribe());
+    ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
+    const long pid = program_pid(session);
+    ASSERT_GT(pid, 0);
+    const long before = cpu_ticks(pid);
+    std::this_thread::sleep_for(2s);
+    // A clock tick is 10 ms: a spinning wait would use about 200 of them here.
+    EXPECT_LE(cpu_ticks(pid) - before, 5);
+    session.send_keys({"Q"});
+    EXPECT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+}
+
+TEST(GeoscribeCommandLine, HelpAndVersion) {
+    int status = -1;
+    const std::string help = run_capture({program_path("geoscribe").string(), "--help"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(help.find("--seed"), std::string::npos);
+    const std::string version =
+        run_capture({program_path("geoscribe").string(), "--version"}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(version.find("8.8"), std::string::npos);
+}
+
+} // namespace
+} // namespace e2e

@@ -1,0 +1,235 @@
+#include "tmux_session.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace e2e {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<int> session_counter{0};
+
+std::string shell_quote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+} // namespace
+
+fs::path program_path(const std::string& name) {
+    return fs::path(BIN_DIR) / name;
+}
+
+namespace {
+
+// Runs a program with its output thrown away. The first tmux command starts the server, which
+// keeps the standard output it was given: a pipe there would never reach its end.
+int run_quiet(const std::vector<std::string>& argv) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> pointers;
+    for (const auto& argument : argv) {
+        pointers.push_back(const_cast<char*>(argument.c_str()));
+    }
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+std::string run_capture(const std::vector<std::string>& argv, int* exit_status) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    std::vector<char*> pointers;
+    for (const auto& argument : argv) {
+        pointers.push_back(const_cast<char*>(argument.c_str()));
+    }
+    pointers.push_back(nullptr);
+    pid_t child = 0;
+    const int error =
+        posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_ends[1]);
+    if (error != 0) {
+        ::close(pipe_ends[0]);
+        throw std::runtime_error("cannot start " + argv[0]);
+    }
+    std::string output;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(pipe_ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        output.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (exit_status != nullptr) {
+        *exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return output;
+}
+
+TmuxSession::TmuxSession(const std::string& command, SessionOptions options)
+    : directory_(options.directory.empty() ? scratch_.path() : options.directory),
+      socket_("terragraph-e2e-" + std::to_string(::getpid()) + "-" +
+              std::to_string(session_counter++)) {
+    const fs::path config =
+        scratch_.write("tmux.conf", "set -g default-terminal \"" + options.term +
+                                        "\"\n"
+                                        "set -g remain-on-exit on\n"
+                                        "set -g status off\n"
+                                        "set -g escape-time 0\n"
+                                        "set -g history-limit 0\n");
+    std::string script = "cd " + shell_quote(directory_.string()) + " && ";
+    for (const auto& [name, value] : options.environment) {
+        script += "export " + name + "=" + shell_quote(value) + "; ";
+    }
+    script += command;
+    const int status = run_quiet({"tmux", "-L", socket_, "-f", config.string(), "new-session", "-d",
+                                  "-x", std::to_string(options.width), "-y",
+                                  std::to_string(options.height), "sh", "-c", script});
+    if (status != 0) {
+        throw std::runtime_error("tmux could not start the session");
+    }
+}
+
+TmuxSession::~TmuxSession() {
+    try {
+        tmux({"kill-server"});
+    } catch (...) {
+        // The server may be gone already.
+    }
+}
+
+std::vector<std::string> TmuxSession::tmux(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), {"tmux", "-L", socket_});
+    int status = 0;
+    const std::string output = run_capture(arguments, &status);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find('\n', start);
+        lines.push_back(
+            output.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string TmuxSession::tmux_output(std::vector<std::string> arguments) const {
+    std::string text;
+    for (const auto& line : tmux(std::move(arguments))) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+void TmuxSession::send_keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> arguments = {"send-keys", "-t", "0"};
+    arguments.insert(arguments.end(), keys.begin(), keys.end());
+    tmux(arguments);
+}
+
+void TmuxSession::type(const std::string& text) {
+    tmux({"send-keys", "-t", "0", "-l", text});
+}
+
+void TmuxSession::resize(int width, int height) {
+    tmux({"resize-window", "-t", "0", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
+std::string TmuxSession::screen() const {
+    return tmux_output({"capture-pane", "-p", "-t", "0"});
+}
+
+std::vector<std::string> TmuxSession::rows() const {
+    return tmux({"capture-pane", "-p", "-t", "0"});
+}
+
+bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (screen().find(text) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+bool TmuxSession::wait_for_absence(const std::string& text,
+                                   std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        if (screen().find(text) == std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+int TmuxSession::wait_for_exit(std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        const auto state =
+            tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}"});
+        if (!state.empty() && state.front().rfind("1 ", 0) == 0) {
+            return std::stoi(state.front().substr(2));
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return -1;
+}
+
+long TmuxSession::pane_pid() const {
+    const auto lines = tmux({"display-message", "-p", "-t", "0", "#{pane_pid}"});
+    return lines.empty() ? -1 : std::stol(lines.front());
+}
+
+} // namespace e2e
