@@ -1,0 +1,31 @@
+#include "page_menu.h"
+
+#include "context.h"
+#include "option_line.h"
+
+#include <array>
+#include <cmath>
+
+namespace geoscribe {
+namespace {
+
+// The choice each option of the menu line stands for, in option order.
+constexpr std::array<const char*, 10> option_choices = {"1", "2", "3", "4", "5",
+                                                        "6", "7", "Q", "P", "A"};
+
+} // namespace
+
+void page_menu(ReportPages& report) {
+    standutl::Context& context = report.context;
+    context.lib.menu_choice = report.menu_option;
+    context.lib.menu_word.clear(); // the normal look, whatever mode word an earlier screen left
+    standutl::option_line(context, page_menu_options);
+    const double chosen = context.lib.menu_choice;
+    if (chosen >= 1 && chosen <= static_cast<double>(option_choices.size()) &&
+        chosen == std::floor(chosen)) {
+        report.menu_option = static_cast<int>(chosen);
+        report.choice = option_choices[static_cast<std::size_t>(report.menu_option - 1)];
+    }
+}
+
+} // namespace geoscribe

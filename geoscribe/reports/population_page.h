@@ -1,0 +1,11 @@
+// Report page 3: population, its distribution, customs and cultural attitudes.
+#pragma once
+
+#include "report_pages.h"
+#include "report_sink.h"
+
+namespace geoscribe {
+
+void write_population_page(ReportPages& report, ReportSink& sink);
+
+} // namespace geoscribe

@@ -1,0 +1,37 @@
+// The report on paper and in the star-system file: all seven pages in their printed form, sent
+// to the printer with a closing form feed, or appended to a .STM file after one empty line, so
+// that the file keeps the world's survey beside the layout it came from.
+#pragma once
+
+#include "report_sink.h"
+#include "world_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace standutl {
+struct Context;
+}
+
+namespace geoscribe {
+
+// Writes pages 1 to 7 in their printed form to the sink (no menu lines, the header on page 1
+// only, the generation date at the end).
+void write_printed_pages(standutl::Context& context, WorldRecord& world, TextSink& sink);
+
+// The seven pages as the printer gets them, without the closing form feed; lines end in CR LF.
+std::string printed_pages_text(standutl::Context& context, WorldRecord& world);
+
+// What filing appends to a star-system file: one empty line, then the seven printed pages.
+std::string filing_block(standutl::Context& context, WorldRecord& world);
+
+// The file selector's title for filing: "Give name of file to add survey to (" + name + ")",
+// or the name alone when that is longer than 80 characters, cut to 79 when the name is too.
+std::string survey_file_title(std::string_view world_name);
+
+// choice "P": the whole report to the printer. "A": a star-system file chosen in the file
+// selector gets the filing block; an empty choice there files nothing. A printer that cannot be
+// reached or a file that cannot be written gives a notice; the file then is as it was.
+void print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice);
+
+} // namespace geoscribe

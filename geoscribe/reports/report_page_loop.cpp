@@ -1,0 +1,32 @@
+#include "report_page_loop.h"
+
+#include "context.h"
+#include "printing_and_filing.h"
+#include "program_flow.h"
+#include "report_pages.h"
+
+namespace geoscribe {
+namespace {
+
+bool is_page_choice(const std::string& choice) {
+    return choice.size() == 1 && choice[0] >= '1' && choice[0] <= '0' + report_page_count;
+}
+
+} // namespace
+
+void run_report_pages(standutl::Context& context, WorldRecord& world) {
+    ReportPages report{context, world};
+    for (;;) {
+        report.choice = "1";
+        while (is_page_choice(report.choice)) {
+            ScreenSink screen(context.console);
+            write_report_page(report, screen, report.choice[0] - '0');
+        }
+        if (report.choice == "Q") {
+            throw standutl::ProgramRestart{};
+        }
+        print_or_file_report(context, world, report.choice);
+    }
+}
+
+} // namespace geoscribe

@@ -1,0 +1,11 @@
+// Report page 1: the world's physical data, size and atmosphere.
+#pragma once
+
+#include "report_pages.h"
+#include "report_sink.h"
+
+namespace geoscribe {
+
+void write_size_atmosphere_page(ReportPages& report, ReportSink& sink);
+
+} // namespace geoscribe

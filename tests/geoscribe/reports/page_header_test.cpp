@@ -1,0 +1,94 @@
+#include "page_header.h"
+#include "report_test_world.h"
+#include "test_host.h"
+
+#include <gtest/gtest.h>
+
+namespace geoscribe {
+namespace {
+
+using report_testing::printed_lines;
+using report_testing::Row;
+using report_testing::sample_world;
+namespace colour = standutl::colour;
+
+TEST(PageHeader, NameAndCodeAtColumn25AndThePageAt73) {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+    ReportPages report{host.context, world};
+    report.page = 3;
+    ScreenSink screen(host.console);
+    write_page_header(report, screen);
+
+    const std::string header =
+        Row().at(1, "WORLD DETAIL SHEET").at(25, "Regina  A-788899-C  F7 V").at(73, "PAGE 3");
+    EXPECT_EQ(host.row(1), header);
+    EXPECT_EQ(host.row(2), "");
+    EXPECT_EQ(host.console.cursor_row(), 3);
+    const standutl::ScreenGrid& cells = host.console.screen();
+    EXPECT_EQ(cells.cell(1, 1).fg, colour::red);
+    EXPECT_EQ(cells.cell(1, 25).fg, colour::cyan);
+    EXPECT_EQ(cells.cell(1, 73).fg, colour::red);
+    EXPECT_EQ(host.console.foreground(), colour::white);
+
+    TextSink text;
+    write_page_header(report, text);
+    EXPECT_EQ(printed_lines(text.collected()), (std::vector<std::string>{header + " ", ""}));
+}
+
+TEST(PageHeader, ClearsTheScreenFirst) {
+    testing_support::TestHost host;
+    host.console.locate(10, 1);
+    host.console.print_text("an earlier page");
+    WorldRecord world = sample_world();
+    ReportPages report{host.context, world};
+    ScreenSink screen(host.console);
+    write_page_header(report, screen);
+    EXPECT_EQ(host.row(10), "");
+}
+
+TEST(PageHeader, AFiftyCharacterNamePushesPageToANewLine) {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+    const std::string name(50, 'N');
+    world.text(TextSlot::world_name) = name;
+    ReportPages report{host.context, world};
+
+    TextSink text;
+    write_page_header(report, text);
+    const std::string middle = name + "  A-788899-C  F7 V";
+    EXPECT_EQ(printed_lines(text.collected()),
+              (std::vector<std::string>{Row().at(1, "WORLD DETAIL SHEET").at(25, middle),
+                                        Row().at(73, "PAGE 1 "), ""}));
+
+    // The screen wraps the middle part at column 80 and writes "PAGE" on the row after it.
+    ScreenSink screen(host.console);
+    write_page_header(report, screen);
+    const std::string first_row = Row().at(1, "WORLD DETAIL SHEET").at(25, middle);
+    EXPECT_EQ(host.row(1), first_row.substr(0, 80));
+    EXPECT_EQ(host.row(2), Row().at(1, first_row.substr(80)).at(73, "PAGE 1").text());
+    EXPECT_EQ(host.row(3), "");
+}
+
+TEST(PageHeader, PrintedPagesAfterTheFirstGetAnEmptyLineInstead) {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+    world.output_to_printer = true;
+    ReportPages report{host.context, world};
+    for (const int page : {1, 2, 7}) {
+        TextSink text;
+        begin_page(report, text, page);
+        EXPECT_EQ(report.page, page);
+        const std::vector<std::string> expected =
+            page == 1 ? std::vector<std::string>{Row()
+                                                     .at(1, "WORLD DETAIL SHEET")
+                                                     .at(25, "Regina  A-788899-C  F7 V")
+                                                     .at(73, "PAGE 1 "),
+                                                 ""}
+                      : std::vector<std::string>{""};
+        EXPECT_EQ(printed_lines(text.collected()), expected) << "page " << page;
+    }
+}
+
+} // namespace
+} // namespace geoscribe
