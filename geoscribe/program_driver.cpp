@@ -1,15 +1,22 @@
 #include "program_driver.h"
 
+#include "code_values.h"
 #include "context.h"
+#include "disk_error.h"
 #include "key_wait.h"
+#include "manual_input.h"
 #include "number_text.h"
 #include "screen_text.h"
 #include "star_system_files.h"
+#include "star_system_reader.h"
 #include "text_util.h"
 #include "typed_answer.h"
+#include "user_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace geoscribe {
 namespace {
@@ -21,6 +28,9 @@ struct MenuEntry {
     const char* key;
     const char* action;
 };
+
+// The DOS file listing puts five names to a row, one to a 14-column print zone.
+constexpr std::size_t names_per_row = 5;
 
 constexpr MenuEntry menu_entries[] = {
     {"1", "View data from .STM file produced by ORRERY"},
@@ -35,7 +45,8 @@ void draw_main_menu(standutl::Context& context) {
     standutl::Console& console = context.console;
     console.set_colour(colour::white, colour::black);
     console.clear_screen();
-    const std::string title = "Terragraph v" + standutl::number_text(program_version) + " Main Menu";
+    const std::string title =
+        "Terragraph v" + standutl::number_text(program_version) + " Main Menu";
     standutl::print_centred(context, title, 1, colour::green);
     console.locate(2, 1);
     console.set_colour(colour::white);
@@ -55,6 +66,62 @@ void draw_main_menu(standutl::Context& context) {
         console.print_text(entry.key, LineEnd::zone);
         console.print_text(entry.action);
     }
+}
+
+// The names of the .STM files of drive A in alphabetical order, in print zones as the DOS file
+// listing shows them.
+void list_star_system_files(standutl::Context& context) {
+    standutl::Console& console = context.console;
+    std::vector<std::string> names;
+    try {
+        names = context.drives.list("A:\\", "*.STM");
+    } catch (const standutl::DiskError& error) {
+        console.print_text("Disk error (" + std::to_string(error.number) + ")");
+        return;
+    }
+    if (names.empty()) {
+        console.print_text("File not found");
+        return;
+    }
+    std::sort(names.begin(), names.end());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const bool row_full = (index + 1) % names_per_row == 0 || index + 1 == names.size();
+        console.print_text(names[index], row_full ? LineEnd::newline : LineEnd::zone);
+    }
+}
+
+// The older editing path: any .STM file of drive A, named by hand, in the user's editor.
+void edit_named_star_system_file(standutl::Context& context) {
+    standutl::Console& console = context.console;
+    console.clear_screen();
+    console.input_line("Place disk in A: and press ENTER ? ");
+    list_star_system_files(context);
+    const std::string name = standutl::ask_text(console, "File name [ABORT] ");
+    if (!name.empty()) {
+        edit_in_user_editor(context, "A:\\" + name + ".STM");
+    }
+}
+
+// The world's input, by the main menu's choice: "V" the file path, "E" the older editing path,
+// a name the manual input. False when the choice leads back to the menu.
+bool take_world_input(standutl::Context& context, WorldRecord& world) {
+    main_menu(context, world);
+    const std::string choice = standutl::to_upper(world.text(TextSlot::world_name));
+    if (choice == "V") {
+        context.console.clear_screen();
+        const std::string path = choose_star_system_file(context);
+        if (path.empty() || !read_world_from_star_system_file(context, world, path)) {
+            return false;
+        }
+        resolve_code_values(context, world);
+        return true;
+    }
+    if (choice == "E") {
+        edit_named_star_system_file(context);
+        return false;
+    }
+    enter_world_by_hand(context, world);
+    return true;
 }
 
 } // namespace
@@ -78,7 +145,8 @@ void main_menu(standutl::Context& context, WorldRecord& world) {
             return;
         }
         if (key == "2") {
-            result = standutl::ask_text(context.console, "Give planet's name/Subsector/Sector/Co-ord ");
+            result =
+                standutl::ask_text(context.console, "Give planet's name/Subsector/Sector/Co-ord ");
             if (!result.empty()) {
                 return;
             }
@@ -93,11 +161,19 @@ void main_menu(standutl::Context& context, WorldRecord& world) {
 void run_program(standutl::Context& context) {
     context.console.set_window();
     context.console.clear_screen();
-    WorldRecord world;
     for (;;) {
-        main_menu(context, world);
-        // The file path, manual input and the generation steps come with their own parts of the
-        // program; until then every choice leads back to the menu.
+        WorldRecord world;
+        if (!take_world_input(context, world)) {
+            continue;
+        }
+        context.console.clear_screen();
+        build_profile_code(world);
+        // ------------------------------------------------------------------------------------
+        // The generation steps (size, atmosphere, hydrosphere and resources, population,
+        // orbital population and customs, government and law, technology, the temperature
+        // worksheet) and then the report pages, which never come back, belong here. Until they
+        // are built, a world taken in leads back to the main menu.
+        // ------------------------------------------------------------------------------------
     }
 }
 

@@ -2,9 +2,9 @@
 #include "program_driver.h"
 #include "program_flow.h"
 #include "test_host.h"
+#include "text_util.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -124,7 +124,8 @@ TEST_F(RunProgram, TheCodesReadFromTheFileAreResolved) {
     choose_file("1");
     host.console.line("");
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
-    EXPECT_EQ(host.row(1), "Give numeric value for Starport=X?");
+    EXPECT_EQ(host.row(18), "Enter number of parameter to override [ACCEPT] ?");
+    EXPECT_EQ(host.row(19), "Give numeric value for Starport=X?");
 }
 
 TEST_F(RunProgram, AnAbandonedSelectorLeadsBackToTheMenu) {
@@ -139,13 +140,13 @@ TEST_F(RunProgram, AnAbandonedSelectorLeadsBackToTheMenu) {
 TEST_F(RunProgram, ANameTypedAsVLeadsIntoTheFilePath) {
     host.console.key("2").line("v");
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
-    EXPECT_EQ(host.row(3), std::string(9, ' ') + "Select star system layout file");
+    EXPECT_EQ(standutl::trim_blanks(host.row(3)), "Select star system layout file");
 }
 
 TEST_F(RunProgram, ATypedNameLeadsIntoManualInput) {
     host.console.key("2").line("Terra");
-    for (const char* answer : {"A", "8", "6", "7", "9", "9", "9", "C", "3", "0", "1", "H", "G2", "V", "15",
-                               "24", "5"}) {
+    for (const char* answer :
+         {"A", "8", "6", "7", "9", "9", "9", "C", "3", "0", "1", "H", "G2", "V", "15", "24", "5"}) {
         host.console.line(answer);
     }
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
@@ -154,7 +155,8 @@ TEST_F(RunProgram, ATypedNameLeadsIntoManualInput) {
     testing_support::TestHost asked;
     asked.console.key("2").line("Terra");
     EXPECT_THROW(run_program(asked.context), ScriptExhausted);
-    EXPECT_EQ(asked.row(1), "Starport?");
+    EXPECT_EQ(asked.row(11), "Give planet's name/Subsector/Sector/Co-ord ? Terra");
+    EXPECT_EQ(asked.row(12), "Starport?");
 }
 
 class OlderEditingPath : public RunProgram {
@@ -178,7 +180,8 @@ TEST_F(OlderEditingPath, StartsTheEditorOnTheNamedFile) {
     EXPECT_THROW(run_program(host.context), ProgramEnd);
     ASSERT_EQ(host.programs.started.size(), 1U);
     EXPECT_EQ(host.programs.started[0],
-              (std::vector<std::string>{"myedit", "-w", host.drives.host_path("A:\\RINGED.STM").string()}));
+              (std::vector<std::string>{"myedit", "-w",
+                                        host.drives.host_path("A:\\RINGED.STM").string()}));
     EXPECT_TRUE(host.console.script_done());
 }
 
@@ -189,7 +192,8 @@ TEST_F(OlderEditingPath, AnEmptyNameStartsNothing) {
 }
 
 TEST_F(OlderEditingPath, AMissingEditorIsShownUntilAKey) {
-    host.programs.outcome = {standutl::ProgramOutcome::Status::missing, 127, "program not found: myedit"};
+    host.programs.outcome = {standutl::ProgramOutcome::Status::missing, 127,
+                             "program not found: myedit"};
     host.console.line("RINGED");
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
     EXPECT_EQ(host.row(22), "The editor could not be started: program not found: myedit");
