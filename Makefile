@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+CLANG_BUILD ?= build-clang
 DRIVE_DIR  := $(BUILD)/drive-a
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -8,7 +9,7 @@ ifeq ($(CI),true)
 WARNINGS := -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: all deps build run test test-asan bench format clean
+.PHONY: all deps build run test test-asan test-clang bench format clean
 
 all: build
 
@@ -29,6 +30,7 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 ifeq ($(CI),true)
+	$(MAKE) test-clang
 	$(MAKE) test-asan
 endif
 
@@ -37,6 +39,13 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The same code built by clang: it must compile without warnings and give the same worlds from
+# the same seeds (the golden tests).
+test-clang: deps
+	cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ $(WARNINGS)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 
@@ -44,4 +53,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
