@@ -1,6 +1,5 @@
 #include "star_system_layout.h"
 
-#include "cp437.h"
 #include "number_text.h"
 #include "star_row.h"
 #include "text_util.h"
@@ -12,10 +11,6 @@
 namespace geoscribe {
 
 using standutl::mid;
-
-const std::string layout_column_header =
-    std::string(" Orbit   S DAHPGL T Bases AtP Gr  Rg Diam  Day Yr(Ys) Trade Cds  T") +
-    standutl::cp437::degree + "C ";
 
 namespace {
 

@@ -14,9 +14,7 @@
 
 namespace geoscribe {
 
-// The column header shown above the world line and the ruler shown under the kept lines; the
-// ruler's "0" stands over column 9, the zone of orbit 0.
-extern const std::string layout_column_header;
+// The ruler shown under the kept lines: its "0" stands over column 9, the zone of orbit 0.
 inline constexpr std::string_view zone_ruler = "        0123456789ABCDEFGH";
 
 // The most satellite lines kept: the table of kept lines also holds the title, the world line

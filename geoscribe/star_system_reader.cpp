@@ -3,6 +3,7 @@
 #include "context.h"
 #include "disk_error.h"
 #include "number_text.h"
+#include "orbit_column_header.h"
 #include "star_system_layout.h"
 #include "status_notice.h"
 #include "text_file.h"
@@ -61,7 +62,7 @@ void show_kept_lines(Console& console, const std::vector<std::string>& kept_line
     for (std::size_t index = 0; index < kept_lines.size(); ++index) {
         if (index == 1) {
             console.set_colour(colour::green);
-            console.print_text(layout_column_header);
+            console.print_text(orbit_column_header());
             console.set_colour(colour::white);
         }
         console.print_text(kept_lines[index]);

@@ -1,4 +1,5 @@
 #include "keys.h"
+#include "orbit_column_header.h"
 #include "star_system_layout.h"
 #include "star_system_reader.h"
 #include "test_host.h"
@@ -31,7 +32,7 @@ TEST_F(StarSystemReader, ListsTheKeptLinesAndTheParameters) {
     host.console.line("0");
     EXPECT_TRUE(read("A:\\RINGED.STM"));
     EXPECT_EQ(host.row(1), "Thessaly  G2V");
-    EXPECT_EQ(host.row(2) + " ", layout_column_header);
+    EXPECT_EQ(host.row(2) + " ", orbit_column_header());
     EXPECT_EQ(host.console.screen().cell(2, 2).fg, colour::green);
     EXPECT_EQ(host.row(3), ringed_world_line);
     EXPECT_EQ(host.console.screen().cell(3, 2).fg, colour::white);
