@@ -22,27 +22,26 @@ using namespace conditions;
 
 // Composition tables, by 2D6: the roll of 2 reads the first entry.
 using CompositionTable = std::array<std::string_view, 11>;
+// clang-format off
 constexpr CompositionTable taints = {
-    "disease",          "gas mix",   "high oxygen", "pollutant", "sulphur compound", "pollutant",
-    "sulphur compound", "pollutant", "low oxygen",  "gas mix",   "disease"};
+    "disease", "gas mix", "high oxygen", "pollutant",                     // 2-5
+    "sulphur compound", "pollutant", "sulphur compound", "pollutant",     // 6-9
+    "low oxygen", "gas mix", "disease"};                                  // 10-12
 constexpr CompositionTable exotic_atmospheres = {
-    "very thin irritant",  "very thin", "thin",           "thin irritant", "standard",
-    "standard irritant",   "dense",     "dense irritant", "very dense",    "very dense irritant",
-    "occasional corrosive"};
-constexpr CompositionTable corrosive_atmospheres = {"below -100c",
-                                                    "very thin -100c to -25c",
-                                                    "very thin -25c to 50c",
-                                                    "very thin 50c to 100c",
-                                                    "normal -200c to -25c",
-                                                    "normal -25c to 50c",
-                                                    "normal 50c to 100c",
-                                                    "very dense -200c to -25c",
-                                                    "very dense -25c to 50c",
-                                                    "very dense 50c to 100c",
-                                                    "over 100c"};
+    "very thin irritant", "very thin", "thin", "thin irritant",           // 2-5
+    "standard", "standard irritant", "dense", "dense irritant",           // 6-9
+    "very dense", "very dense irritant", "occasional corrosive"};         // 10-12
+constexpr CompositionTable corrosive_atmospheres = {
+    "below -100c",                                                        // 2
+    "very thin -100c to -25c", "very thin -25c to 50c", "very thin 50c to 100c",   // 3-5
+    "normal -200c to -25c", "normal -25c to 50c", "normal 50c to 100c",            // 6-8
+    "very dense -200c to -25c", "very dense -25c to 50c", "very dense 50c to 100c", // 9-11
+    "over 100c"};                                                         // 12
 constexpr CompositionTable insidious_atmospheres = {
-    "gas mix",  "gas mix", "radiation", "temperature", "pressure", "gas mix",
-    "pressure", "gas mix", "pressure",  "temperature", "radiation"};
+    "gas mix", "gas mix", "radiation", "temperature",                     // 2-5
+    "pressure", "gas mix", "pressure", "gas mix",                         // 6-9
+    "pressure", "temperature", "radiation"};                              // 10-12
+// clang-format on
 
 constexpr std::string_view composition_failed_note =
     "NOTE: ATM COMP HAS FAILED - NOTE AND PRESS ENTER";
@@ -88,12 +87,24 @@ struct AxialRow {
     double threshold;
     std::array<double, 4> hex_rows;
 };
+// clang-format off
 constexpr AxialRow axial_rows[] = {
-    {0, {11, 99, 99, 99}}, {1, {10, 11, 99, 99}}, {2, {9, 10, 11, 99}}, {4, {8, 9, 10, 11}},
-    {6, {7, 8, 9, 10}},    {9, {6, 7, 8, 9}},     {13, {5, 6, 7, 8}},   {17, {4, 5, 6, 7}},
-    {23, {3, 4, 5, 6}},    {29, {2, 3, 4, 5}},    {35, {1, 2, 3, 4}},   {45, {0, 1, 2, 3}},
-    {60, {0, 0, 1, 2}},    {85, {0, 0, 0, 1}},
+    {0,  {11, 99, 99, 99}},
+    {1,  {10, 11, 99, 99}},
+    {2,  {9,  10, 11, 99}},
+    {4,  {8,  9,  10, 11}},
+    {6,  {7,  8,  9,  10}},
+    {9,  {6,  7,  8,  9}},
+    {13, {5,  6,  7,  8}},
+    {17, {4,  5,  6,  7}},
+    {23, {3,  4,  5,  6}},
+    {29, {2,  3,  4,  5}},
+    {35, {1,  2,  3,  4}},
+    {45, {0,  1,  2,  3}},
+    {60, {0,  0,  1,  2}},
+    {85, {0,  0,  0,  1}},
 };
+// clang-format on
 
 // Day and night by atmosphere: day factor, day ceiling factor, night rate in degrees an hour.
 struct DayNight {
@@ -106,11 +117,18 @@ struct DayNightRow {
     int high;
     DayNight values;
 };
+// clang-format off
 constexpr DayNightRow day_night_rows[] = {
-    {0, 0, {1, 0.1, -20}},    {1, 1, {0.9, 0.3, -15}},  {2, 3, {0.8, 0.8, -8}},
-    {15, 15, {0.8, 0.8, -8}}, {4, 5, {0.6, 1.5, -3}},   {6, 7, {0.5, 2.5, -1}},
-    {8, 9, {0.4, 4, -0.5}},   {13, 14, {0.2, 5, -0.2}},
+    {0, 0,   {1,   0.1, -20}},
+    {1, 1,   {0.9, 0.3, -15}},
+    {2, 3,   {0.8, 0.8, -8}},
+    {15, 15, {0.8, 0.8, -8}}, // the row of 2 and 3
+    {4, 5,   {0.6, 1.5, -3}},
+    {6, 7,   {0.5, 2.5, -1}},
+    {8, 9,   {0.4, 4,   -0.5}},
+    {13, 14, {0.2, 5,   -0.2}},
 };
+// clang-format on
 
 // Terraforming targets for atmosphere, greenhouse and albedo (text slots 48-50). Sizes above 8
 // and atmospheres other than 0 and 12 add nothing.

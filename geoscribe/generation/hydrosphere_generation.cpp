@@ -99,6 +99,16 @@ double roll_hydro_percent(standutl::Dice& dice, double hydrographics) {
     return std::clamp(hydrographics * 10 + (dice.roll(10) - 5), 0.0, 100.0);
 }
 
+// Fresh or salt oceans, by 2D6 and the core. An icy core gets no note: its -100 is meant to
+// keep it below every note, though the bare sum would reach -89 and -88 on 11 and 12.
+std::string_view roll_ocean_note(standutl::Dice& dice, std::string_view core) {
+    const int roll = roll_2d6(dice) + (core == "Molten" ? 3 : core == "Rocky" ? -1 : 0);
+    if (core == "Icy") {
+        return "";
+    }
+    return roll < 8 ? ", fresh oceans" : ", salt oceans";
+}
+
 std::string roll_composition(standutl::Dice& dice, const WorldRecord& world) {
     const double hydrographics = world.number(NumberSlot::hydrographics_value);
     const double atmosphere = world.number(NumberSlot::atmosphere_value);
@@ -118,15 +128,7 @@ std::string roll_composition(standutl::Dice& dice, const WorldRecord& world) {
     if (composition.front() == 'A') {
         return composition;
     }
-    const std::string& core = world.text(TextSlot::core_type);
-    int roll = roll_2d6(dice);
-    roll += core == "Molten" ? 3 : core == "Rocky" ? -1 : core == "Icy" ? -100 : 0;
-    if (roll > -90 && roll < 8) {
-        composition += ", fresh oceans";
-    } else if (roll > 7) {
-        composition += ", salt oceans";
-    }
-    return composition;
+    return composition + std::string(roll_ocean_note(dice, world.text(TextSlot::core_type)));
 }
 
 void roll_tectonic_plates(standutl::Dice& dice, WorldRecord& world) {

@@ -18,10 +18,20 @@ struct PortRow {
     std::string_view letters; // entries 1 to 8
 };
 
+// clang-format off
 constexpr PortRow port_rows[] = {
-    {"A", "DCCBBBBA"}, {"B", "FDDCCBBB"}, {"C", "HGFFEDCC"}, {"D", "HHGGGEED"}, {"E", "YYHHHHEE"},
-    {"X", "YYYHHHHH"}, {"F", "HGGGFFFF"}, {"G", "YHHGGGGG"}, {"H", "YYHHHHHH"}, {"Y", "YYYYYYYY"},
+    {"A", "DCCBBBBA"},
+    {"B", "FDDCCBBB"},
+    {"C", "HGFFEDCC"},
+    {"D", "HHGGGEED"},
+    {"E", "YYHHHHEE"},
+    {"X", "YYYHHHHH"},
+    {"F", "HGGGFFFF"},
+    {"G", "YHHGGGGG"},
+    {"H", "YYHHHHHH"},
+    {"Y", "YYYYYYYY"},
 };
+// clang-format on
 
 constexpr std::string_view unknown_starport_row = "X";
 
