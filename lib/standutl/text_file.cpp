@@ -50,6 +50,16 @@ std::string in_encoding(std::string_view cp437_text, FileEncoding encoding) {
     return encoding == FileEncoding::utf8 ? cp437::to_utf8(cp437_text) : std::string(cp437_text);
 }
 
+// A file that cannot be made because its directory is missing: path not found, not file not found.
+[[noreturn]] void throw_creation_error(int error, const fs::path& path, const std::string& what) {
+    std::error_code status_error;
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (error == ENOENT && !fs::is_directory(directory, status_error)) {
+        throw DiskError(disk_error::path_not_found, what + ": no such directory");
+    }
+    throw_disk_error(error, what);
+}
+
 void write_all(int descriptor, std::string_view bytes, const std::string& what) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -105,7 +115,7 @@ void write_text_lines(const fs::path& path, const std::vector<std::string>& line
     std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
-        throw_disk_error(errno, "cannot write " + path.string());
+        throw_creation_error(errno, path, "cannot write " + path.string());
     }
     try {
         struct stat old_file {};
@@ -138,7 +148,7 @@ void write_text_lines(const fs::path& path, const std::vector<std::string>& line
 void append_text(const fs::path& path, std::string_view text) {
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND, 0666);
     if (descriptor < 0) {
-        throw_disk_error(errno, "cannot open " + path.string() + " for appending");
+        throw_creation_error(errno, path, "cannot open " + path.string() + " for appending");
     }
     const off_t old_size = ::lseek(descriptor, 0, SEEK_END);
     std::string old_bytes(static_cast<std::size_t>(std::max<off_t>(old_size, 0)), '\0');

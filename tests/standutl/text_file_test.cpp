@@ -4,6 +4,7 @@
 #include "text_file.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -78,6 +79,20 @@ TEST(TextFile, AFullDiskLeavesTheOldFile) {
         FAIL();
     } catch (const DiskError& error) {
         EXPECT_EQ(error.number, disk_error::disk_full);
+    }
+}
+
+TEST(TextFile, AMissingDirectoryIsPathNotFound) {
+    TempDir dir;
+    for (const auto& attempt : std::vector<std::function<void()>>{
+             [&] { write_text_lines(dir.path() / "none" / "a.txt", {"x"}); },
+             [&] { append_text(dir.path() / "none" / "a.txt", "x"); }}) {
+        try {
+            attempt();
+            FAIL();
+        } catch (const DiskError& error) {
+            EXPECT_EQ(error.number, disk_error::path_not_found);
+        }
     }
 }
 
