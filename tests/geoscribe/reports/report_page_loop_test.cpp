@@ -1,0 +1,102 @@
+#include "keys.h"
+#include "printing_and_filing.h"
+#include "program_flow.h"
+#include "report_page_loop.h"
+#include "report_test_world.h"
+#include "test_host.h"
+
+#include <gtest/gtest.h>
+
+namespace geoscribe {
+namespace {
+
+using report_testing::sample_world;
+namespace keys = standutl::keys;
+namespace colour = standutl::colour;
+
+struct LoopRun {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+
+    LoopRun& press(std::initializer_list<std::string> presses) {
+        for (const std::string& key : presses) {
+            host.console.key(key);
+        }
+        return *this;
+    }
+    // Runs the page loop until the script ends, to look at the screen the user then sees.
+    void run_to_end_of_script() {
+        EXPECT_THROW(run_report_pages(host.context, world), standutl::ScriptExhausted);
+    }
+    std::string page_shown() const { return host.row(1).substr(72); }
+};
+
+TEST(ReportPageLoop, OpensOnPage1AndShowsThePageChosen) {
+    LoopRun run;
+    run.run_to_end_of_script();
+    EXPECT_EQ(run.page_shown(), "PAGE 1");
+
+    LoopRun paging;
+    paging.press({"3", keys::enter}).run_to_end_of_script();
+    EXPECT_EQ(paging.page_shown(), "PAGE 3");
+    EXPECT_EQ(paging.host.row(3), "POPULATION RELATED");
+}
+
+TEST(ReportPageLoop, PageDownShowsTheSamePageAgain) {
+    LoopRun run;
+    run.press({"6", keys::enter, "2", keys::page_down}).run_to_end_of_script();
+    EXPECT_EQ(run.page_shown(), "PAGE 6");
+    EXPECT_EQ(run.host.row(3), "TEMPERATURE WORKSHEET SUMMARY");
+}
+
+TEST(ReportPageLoop, RestartStartsTheProgramAgain) {
+    LoopRun run;
+    run.press({"2", keys::enter, "8", keys::enter});
+    EXPECT_THROW(run_report_pages(run.host.context, run.world), standutl::ProgramRestart);
+}
+
+TEST(ReportPageLoop, QInTheMenuLineEndsTheProgram) {
+    LoopRun run;
+    run.press({"4", keys::enter, "q"});
+    EXPECT_THROW(run_report_pages(run.host.context, run.world), standutl::ProgramEnd);
+}
+
+TEST(ReportPageLoop, PrintingSendsTheWholeReportAndBringsPage1Back) {
+    LoopRun run;
+    run.press({"5", keys::enter, "9", keys::enter}).run_to_end_of_script();
+    WorldRecord copy = sample_world();
+    EXPECT_EQ(run.host.printer.printed, printed_pages_text(run.host.context, copy) + "\f");
+    EXPECT_FALSE(run.world.output_to_printer);
+    EXPECT_EQ(run.page_shown(), "PAGE 1");
+    EXPECT_EQ(run.host.console.screen().cell(23, 30).bg, colour::white); // "Print" stays chosen
+}
+
+TEST(ReportPageLoop, APrinterThatCannotBeReachedGivesANotice) {
+    LoopRun run;
+    run.host.printer.fail = true;
+    run.press({"3", keys::enter, "9", keys::enter}).run_to_end_of_script();
+    EXPECT_EQ(run.host.row(22),
+              "The report was not printed (printer: the test printer is off line)");
+    EXPECT_EQ(run.host.console.screen().cell(22, 1).fg, colour::red);
+    EXPECT_FALSE(run.world.output_to_printer);
+
+    LoopRun going_on;
+    going_on.host.printer.fail = true;
+    going_on.press({"3", keys::enter, "9", keys::enter, "x"}).run_to_end_of_script();
+    EXPECT_EQ(going_on.page_shown(), "PAGE 1");
+    EXPECT_EQ(going_on.host.printer.printed, "");
+}
+
+TEST(ReportPageLoop, FilingNothingBringsPage1Back) {
+    LoopRun run;
+    run.host.drive_a.write("SOL.STM", "Sol\r\n");
+    // Append; drive A; OPTIONS in the file list, then Abandon.
+    run.press({keys::end, keys::enter, keys::enter, "3", keys::enter, keys::enter})
+        .run_to_end_of_script();
+    EXPECT_EQ(run.page_shown(), "PAGE 1");
+    EXPECT_EQ(run.host.console.screen().cell(23, 36).bg, colour::white);
+    EXPECT_EQ(run.host.drive_a.read("SOL.STM"), "Sol\r\n");
+}
+
+} // namespace
+} // namespace geoscribe
