@@ -35,6 +35,9 @@ struct RollModifier {
     WorldTest when;
 };
 
+// The tests as the rule book words them; a step's tables say `using namespace world_tests;`.
+namespace world_tests {
+
 constexpr WorldTest above(NumberSlot slot, double value) {
     return {WorldTest::Kind::above, slot, TextSlot::starport_code, {value}};
 }
@@ -67,6 +70,8 @@ constexpr WorldTest is(TextSlot slot, Words... words) {
 constexpr WorldTest begins_with(TextSlot slot, std::string_view prefix) {
     return {WorldTest::Kind::begins_with, NumberSlot::starport_value, slot, {}, {prefix}};
 }
+
+} // namespace world_tests
 
 bool test_holds(const WorldTest& test, const WorldRecord& world);
 

@@ -16,6 +16,8 @@ namespace geoscribe {
 
 namespace {
 
+using namespace world_tests;
+
 using Words = RollRow<std::string_view>;
 
 // ---- Orbital population ----

@@ -17,6 +17,8 @@ namespace geoscribe {
 
 namespace {
 
+using namespace world_tests;
+
 // The figures an area's start value and limits are made of. Energy, computer and land are the
 // final values of those areas; air max is the land value when it is 10 or more, otherwise 9.
 enum class Figure {

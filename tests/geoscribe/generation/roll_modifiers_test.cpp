@@ -5,6 +5,8 @@
 namespace geoscribe {
 namespace {
 
+using namespace world_tests;
+
 TEST(RollModifiers, NumberTestsCompareByValue) {
     WorldRecord world;
     world.number(NumberSlot::population_value) = 6.5;
