@@ -1,7 +1,6 @@
 #include "code_summary_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -61,11 +60,7 @@ TEST(CodeSummaryPage, ScreenHasNoDateAndTheMenuLineUnderTheLegend) {
     render_on_screen(host, world, 7);
     EXPECT_EQ(host.row(1).substr(72), "PAGE 7");
     const std::vector<std::string> body = expected_body();
-    for (std::size_t index = 0; index < body.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 3),
-                  standutl::trim_trailing_blanks(body[index]))
-            << "row " << index + 3;
-    }
+    report_testing::expect_screen_rows(host, 3, body);
     EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
     EXPECT_EQ(host.screen().find("Generation date"), std::string::npos);
     const standutl::ScreenGrid& cells = host.console.screen();

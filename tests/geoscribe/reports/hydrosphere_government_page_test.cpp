@@ -1,7 +1,6 @@
 #include "hydrosphere_government_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +92,7 @@ TEST(HydrosphereGovernmentPage, ScreenShowsTheHeaderTheBodyAndTheMenuLine) {
     EXPECT_EQ(host.row(1).substr(0, 18), "WORLD DETAIL SHEET");
     EXPECT_EQ(host.row(1).substr(72), "PAGE 2");
     const std::vector<std::string> body = expected_body();
-    for (std::size_t index = 0; index < body.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 3),
-                  standutl::trim_trailing_blanks(body[index]))
-            << "row " << index + 3;
-    }
+    report_testing::expect_screen_rows(host, 3, body);
     EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
     const standutl::ScreenGrid& cells = host.console.screen();
     EXPECT_EQ(cells.cell(4, 31).fg, colour::cyan);  // 45%

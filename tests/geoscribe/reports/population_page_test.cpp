@@ -1,7 +1,6 @@
 #include "population_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +62,7 @@ TEST(PopulationPage, SevenAndAHalfBillionIsGroupedAndRightAligned) {
     world.number(NumberSlot::total_population) = 7'500'000'000;
     render_on_screen(host, world, 3);
     const std::vector<std::string> body = expected_body("      7,500,000,000");
-    for (std::size_t index = 0; index < body.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 3),
-                  standutl::trim_trailing_blanks(body[index]))
-            << "row " << index + 3;
-    }
+    report_testing::expect_screen_rows(host, 3, body);
     EXPECT_EQ(host.row(4).substr(19), "      7,500,000,000");
     const standutl::ScreenGrid& cells = host.console.screen();
     EXPECT_EQ(cells.cell(4, 38).fg, colour::cyan);

@@ -1,7 +1,6 @@
 #include "report_sink.h"
 #include "report_test_world.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -50,10 +49,7 @@ TEST(ReportSink, BothSinksPutEveryItemInTheSameColumn) {
         "last",
     };
     EXPECT_EQ(printed_lines(text.collected()), expected);
-    for (std::size_t index = 0; index < expected.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 1),
-                  standutl::trim_trailing_blanks(expected[index]));
-    }
+    report_testing::expect_screen_rows(host, 1, expected);
     EXPECT_EQ(host.row(6), "");
 }
 

@@ -3,6 +3,7 @@
 #include "cp437.h"
 #include "keys.h"
 #include "report_sink.h"
+#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,14 @@ std::vector<std::string> printed_lines(const std::string& text) {
     }
     EXPECT_EQ(start, text.size()) << "text after the last line end";
     return lines;
+}
+
+void expect_screen_rows(const testing_support::TestHost& host, int first_row,
+                        std::span<const std::string> lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const int row = first_row + static_cast<int>(index);
+        EXPECT_EQ(host.row(row), standutl::trim_trailing_blanks(lines[index])) << "row " << row;
+    }
 }
 
 void render_on_screen(testing_support::TestHost& host, WorldRecord& world, int page) {

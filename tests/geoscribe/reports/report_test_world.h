@@ -7,6 +7,7 @@
 #include "test_host.h"
 #include "world_record.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ private:
 
 // The lines of a printed text, each without its CR LF.
 std::vector<std::string> printed_lines(const std::string& text);
+
+// The screen rows from first_row on show the lines (trailing blanks aside, as the cells do not
+// keep them apart from the rest of the row).
+void expect_screen_rows(const testing_support::TestHost& host, int first_row,
+                        std::span<const std::string> lines);
 
 // A page drawn on the in-memory screen; its menu line is left with Enter.
 void render_on_screen(testing_support::TestHost& host, WorldRecord& world, int page);

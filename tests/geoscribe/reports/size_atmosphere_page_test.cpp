@@ -1,7 +1,6 @@
 #include "report_test_world.h"
 #include "size_atmosphere_page.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +79,7 @@ TEST(SizeAtmospherePage, ScreenShowsTheSameRowsAndTheMenuLine) {
     WorldRecord world = sample_world();
     render_on_screen(host, world, 1);
     const std::vector<std::string> expected = expected_page("");
-    for (std::size_t index = 0; index < expected.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 1),
-                  standutl::trim_trailing_blanks(expected[index]))
-            << "row " << index + 1;
-    }
+    report_testing::expect_screen_rows(host, 1, expected);
     EXPECT_EQ(host.row(17), "");
     EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
 }

@@ -1,7 +1,6 @@
 #include "report_test_world.h"
 #include "temperature_pages.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -66,10 +65,7 @@ TEST(MaximumWorksheetPage, RowsStandInTheirColumns) {
 
     render_on_screen(host, world, 4);
     EXPECT_EQ(host.row(1).substr(72), "PAGE 4");
-    for (std::size_t index = 1; index < printed.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 2),
-                  standutl::trim_trailing_blanks(printed[index]));
-    }
+    report_testing::expect_screen_rows(host, 3, std::span(printed).subspan(1));
     EXPECT_EQ(host.console.screen().cell(5, 23).fg, colour::white);
     EXPECT_EQ(host.console.screen().cell(7, 9).fg, colour::cyan);
     EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
@@ -103,10 +99,7 @@ TEST(MinimumWorksheetPage, RowsStandInTheirColumns) {
                                .text());
 
     render_on_screen(host, world, 5);
-    for (std::size_t index = 1; index < printed.size(); ++index) {
-        EXPECT_EQ(host.row(static_cast<int>(index) + 2),
-                  standutl::trim_trailing_blanks(printed[index]));
-    }
+    report_testing::expect_screen_rows(host, 3, std::span(printed).subspan(1));
 }
 
 TEST(WorksheetSummaryPage, OnlyRowsWhollyInsideTheRangeAreGreen) {
