@@ -1,7 +1,7 @@
 #include "atmosphere_generation.h"
+#include "dice_script.h"
 #include "test_host.h"
 
-#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -56,9 +56,7 @@ AtmosphereDice with_life(Faces faces) {
 void run_atmosphere_step(testing_support::TestHost& host, WorldRecord& world,
                          const AtmosphereDice& dice, const std::string& tilt_answer = "") {
     for (const Faces* group : {&dice.composition, &dice.tilt, &dice.life, &dice.terraforming}) {
-        for (const int face : *group) {
-            host.dice.then({face});
-        }
+        dice_script::script_faces(host.dice, *group);
     }
     host.console.line(tilt_answer);
     generate_atmosphere_related(host.context, world);
@@ -260,8 +258,7 @@ TEST(AtmosphereGeneration, NativeLife) {
             world.number(NumberSlot::hydrographics_value) = c.hydrographics;
             world.number(NumberSlot::base_temperature) = c.base_temperature;
             world.text(TextSlot::star_row) = c.star_row;
-            const int first = roll > 6 ? 6 : roll - 1;
-            run_atmosphere_step(host, world, with_life({first, roll - first}));
+            run_atmosphere_step(host, world, with_life(dice_script::two_dice_of(roll)));
             const bool life = roll >= c.lowest_roll_for_life;
             EXPECT_EQ(world.text(TextSlot::life_present), life ? "Y" : "N")
                 << c.star_row << " " << c.atmosphere << " roll " << roll;
@@ -297,12 +294,13 @@ TEST(AtmosphereGeneration, TerraformingTargets) {
             world.number(NumberSlot::population_value) = c.population;
             world.number(NumberSlot::tech_value) = c.tech;
             Faces terraforming;
-            std::array<bool, 3> expected{};
+            std::array<const char*, 3> expected{};
             for (std::size_t flag = 0; flag < 3; ++flag) {
-                const int roll = std::clamp(c.targets[flag] + above, 2, 12);
-                terraforming.push_back(roll > 6 ? 6 : roll - 1);
-                terraforming.push_back(roll - terraforming.back());
-                expected[flag] = roll <= c.targets[flag];
+                const dice_script::TargetProbe probe =
+                    dice_script::probe_target(c.targets[flag], above);
+                const Faces faces = dice_script::two_dice_of(probe.roll);
+                terraforming.insert(terraforming.end(), faces.begin(), faces.end());
+                expected[flag] = probe.flag;
             }
             AtmosphereDice dice = with_life(c.life);
             if (c.atmosphere == 7 || c.atmosphere == 12) {
@@ -313,7 +311,7 @@ TEST(AtmosphereGeneration, TerraformingTargets) {
             for (std::size_t flag = 0; flag < 3; ++flag) {
                 const TextSlot slot =
                     text_slot_after(TextSlot::terraform_atmosphere, static_cast<int>(flag));
-                EXPECT_EQ(world.text(slot), expected[flag] ? "Y" : "N")
+                EXPECT_EQ(world.text(slot), expected[flag])
                     << "size " << c.size << " flag " << flag << " roll above by " << above;
             }
         }

@@ -1,3 +1,4 @@
+#include "dice_script.h"
 #include "hydrosphere_generation.h"
 #include "test_host.h"
 
@@ -24,9 +25,7 @@ WorldRecord sample_world(double hydrographics, double atmosphere = 6, const char
 }
 
 void run_hydrosphere_step(testing_support::TestHost& host, WorldRecord& world, const Faces& faces) {
-    for (const int face : faces) {
-        host.dice.then({face});
-    }
+    dice_script::script_faces(host.dice, faces);
     generate_hydrosphere_related(host.context, world);
     EXPECT_TRUE(host.dice.done()) << host.dice.left() << " dice left";
 }
@@ -34,12 +33,8 @@ void run_hydrosphere_step(testing_support::TestHost& host, WorldRecord& world, c
 // The dice up to the terraforming flags, then ones for the layout, the features and the
 // volcanoes, however many of them the world asks for.
 void run_with_ones_after(testing_support::TestHost& host, WorldRecord& world, const Faces& faces) {
-    for (const int face : faces) {
-        host.dice.then({face});
-    }
-    for (int spare = 0; spare < 60; ++spare) {
-        host.dice.then({1});
-    }
+    dice_script::script_faces(host.dice, faces);
+    dice_script::script_faces(host.dice, Faces(60, 1));
     generate_hydrosphere_related(host.context, world);
 }
 
@@ -163,17 +158,18 @@ TEST(HydrosphereGeneration, TerraformingTargets) {
             if (c.hydrographics != 0) {
                 faces.insert(faces.end(), {3, 3}); // the ocean note
             }
-            std::array<bool, 2> expected{};
+            std::array<const char*, 2> expected{};
             for (std::size_t flag = 0; flag < 2; ++flag) {
-                const int roll = std::clamp(c.targets[flag] + above, 2, 12);
-                faces.push_back(roll > 6 ? 6 : roll - 1);
-                faces.push_back(roll - faces.back());
-                expected[flag] = roll <= c.targets[flag];
+                const dice_script::TargetProbe probe =
+                    dice_script::probe_target(c.targets[flag], above);
+                const Faces dice = dice_script::two_dice_of(probe.roll);
+                faces.insert(faces.end(), dice.begin(), dice.end());
+                expected[flag] = probe.flag;
             }
             run_with_ones_after(host, world, faces);
-            EXPECT_EQ(world.text(TextSlot::terraform_hydrographic), expected[0] ? "Y" : "N")
+            EXPECT_EQ(world.text(TextSlot::terraform_hydrographic), expected[0])
                 << "size " << c.size << " roll above by " << above;
-            EXPECT_EQ(world.text(TextSlot::terraform_terrain), expected[1] ? "Y" : "N")
+            EXPECT_EQ(world.text(TextSlot::terraform_terrain), expected[1])
                 << "size " << c.size << " roll above by " << above;
         }
     }

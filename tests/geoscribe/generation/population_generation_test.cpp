@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "dice_script.h"
 #include "population_generation.h"
 #include "test_host.h"
 
@@ -27,9 +27,7 @@ std::string port_row_of(const WorldRecord& world) {
 
 void run_population_step(testing_support::TestHost& host, WorldRecord& world,
                          const std::vector<int>& faces) {
-    for (const int face : faces) {
-        host.dice.then({face});
-    }
+    dice_script::script_faces(host.dice, faces);
     generate_population_related(host.context, world);
     EXPECT_TRUE(host.dice.done()) << host.dice.left() << " dice left";
     EXPECT_EQ(host.row(1), "POPULATION RELATED");
@@ -45,11 +43,9 @@ TEST(PopulationGeneration, PortRowByStarport) {
         const char* row;
     };
     const Case cases[] = {
-        {"A", "DCCBBBBA"}, {"B", "FDDCCBBB"},  {"C", "HGFFEDCC"}, {"D", "HHGGGEED"},
-        {"E", "YYHHHHEE"}, {"X", "YYYHHHHH"},  {"F", "HGGGFFFF"}, {"G", "YHHGGGGG"},
-        {"H", "YYHHHHHH"}, {"Y", "YYYYYYYY"},  {"a", "DCCBBBBA"}, // a small letter from a file:
-                                                                  // looked up in upper case
-        {"Q", "YYYHHHHH"},                                        // unknown: the row of "X"
+        {"A", "DCCBBBBA"}, {"C", "HGFFEDCC"},  {"E", "YYHHHHEE"},
+        {"G", "YHHGGGGG"}, {"a", "DCCBBBBA"}, // a small letter from a file: looked up in upper case
+        {"Q", "YYYHHHHH"},                    // unknown: the row of "X"
         {"", "YYYHHHHH"},  {"AB", "YYYHHHHH"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
+#include "dice_script.h"
 #include "resource_generation.h"
 #include "test_host.h"
 
-#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -27,29 +27,25 @@ WorldRecord record_of(const World& w) {
     return world;
 }
 
-void script_roll(standutl::ScriptedDice& dice, int roll) {
-    const int first = roll > 6 ? 6 : roll - 1;
-    dice.then({first, roll - first});
-}
-
 // Each resource rolled at its target (plus `above`), held to what 2D6 can show.
 void check_targets(const World& w, const std::array<int, 16>& targets) {
     for (const int above : {0, 1}) {
         testing_support::TestHost host;
         WorldRecord world = record_of(w);
-        std::array<bool, 16> expected{};
+        std::array<const char*, 16> expected{};
         for (std::size_t resource = 0; resource < targets.size(); ++resource) {
-            const int roll = std::clamp(targets[resource] + above, 2, 12);
-            script_roll(host.dice, roll);
-            expected[resource] = roll <= targets[resource];
+            const dice_script::TargetProbe probe =
+                dice_script::probe_target(targets[resource], above);
+            dice_script::script_2d6(host.dice, probe.roll);
+            expected[resource] = probe.flag;
         }
-        script_roll(host.dice, 12); // weather control
+        dice_script::script_2d6(host.dice, 12); // weather control
         generate_resources(host.context, world);
         EXPECT_TRUE(host.dice.done());
         for (std::size_t resource = 0; resource < targets.size(); ++resource) {
             const TextSlot slot =
                 text_slot_after(TextSlot::resource_first, static_cast<int>(resource));
-            EXPECT_EQ(world.text(slot), expected[resource] ? "Y" : "N")
+            EXPECT_EQ(world.text(slot), expected[resource])
                 << w.core << " world, " << resource_names[resource] << ", roll above by " << above;
         }
     }
@@ -81,11 +77,11 @@ TEST(ResourceGeneration, PartsOfAPopulousHighTechWorld) {
         testing_support::TestHost host;
         WorldRecord world = record_of({"Molten", 6, 9, 7, 5, 12, "Y"});
         for (int resource = 0; resource < 8; ++resource) {
-            script_roll(host.dice, 12);
+            dice_script::script_2d6(host.dice, 12);
         }
-        script_roll(host.dice, roll);
+        dice_script::script_2d6(host.dice, roll);
         for (int resource = 9; resource < 17; ++resource) {
-            script_roll(host.dice, 12);
+            dice_script::script_2d6(host.dice, 12);
         }
         generate_resources(host.context, world);
         EXPECT_EQ(world.text(text_slot_after(TextSlot::resource_first, 8)), roll == 9 ? "Y" : "N");
@@ -106,9 +102,9 @@ TEST(ResourceGeneration, WeatherControl) {
         testing_support::TestHost host;
         WorldRecord world = record_of({"Rocky", 6, c.population, 5, 5, c.tech, "N"});
         for (int resource = 0; resource < 16; ++resource) {
-            script_roll(host.dice, 7);
+            dice_script::script_2d6(host.dice, 7);
         }
-        script_roll(host.dice, c.roll);
+        dice_script::script_2d6(host.dice, c.roll);
         generate_resources(host.context, world);
         EXPECT_EQ(world.text(TextSlot::weather_control), c.control)
             << c.population << " " << c.tech << " " << c.roll;

@@ -1,3 +1,4 @@
+#include "dice_script.h"
 #include "number_text.h"
 #include "size_generation.h"
 #include "test_host.h"
@@ -24,15 +25,9 @@ WorldRecord sample_world() {
     return world;
 }
 
-void script(standutl::ScriptedDice& dice, const std::vector<int>& faces) {
-    for (const int face : faces) {
-        dice.then({face});
-    }
-}
-
 void run_size_step(testing_support::TestHost& host, WorldRecord& world,
                    const std::vector<int>& faces) {
-    script(host.dice, faces);
+    dice_script::script_faces(host.dice, faces);
     generate_size_related(host.context, world);
     EXPECT_TRUE(host.dice.done()) << host.dice.left() << " dice left";
 }
