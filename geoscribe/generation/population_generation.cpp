@@ -65,10 +65,19 @@ public:
 private:
     int d6() { return context_.dice.roll(6); }
     int digit() { return context_.dice.roll(digit_die); }
-    double cities_at(double fraction_scale) {
-        return standutl::integer_part(remaining_ * (d6() + 9) * fraction_scale / ten_to(level_));
+    // The count of a group of smaller cities: the integer part of R x (D6 + 9) x scale / 10^P.
+    double cities_at(double scale) {
+        return standutl::integer_part(remaining_ * (d6() + 9) * scale / ten_to(level_));
     }
     void add_group(TextSlot slot, double count, std::string_view level_text, double level);
+    void add_group(TextSlot slot, double count, double level) {
+        add_group(slot, count, standutl::number_text(level), level);
+    }
+    // Cities of D6 x 10^level people each come off the rest, and their group is written.
+    void take_cities(TextSlot slot, double count, double level) {
+        remaining_ -= d6() * ten_to(level) * count;
+        add_group(slot, count, level);
+    }
 
     void roll_total();
     bool all_in_one_city();
@@ -140,16 +149,14 @@ void CityDistribution::second_level_group() {
         ++count;
     }
     remaining_ -= people;
-    add_group(first_city_line, count, standutl::number_text(city_level), city_level);
+    add_group(first_city_line, count, city_level);
 }
 
 void CityDistribution::third_level_group() {
     const int chance = d6();
     const double count = cities_at(1);
     if (level_ > chance && level_ >= 3 && count >= 1) {
-        const double city_level = level_ - 2;
-        remaining_ -= d6() * ten_to(city_level) * count;
-        add_group(second_city_line, count, standutl::number_text(city_level), city_level);
+        take_cities(second_city_line, count, level_ - 2);
     }
 }
 
@@ -159,15 +166,11 @@ void CityDistribution::fourth_and_fifth_level_groups() {
     }
     const double fourth_count = cities_at(10);
     if (fourth_count >= 1) {
-        const double city_level = level_ - 3;
-        remaining_ -= d6() * ten_to(city_level) * fourth_count;
-        add_group(second_city_line, fourth_count, standutl::number_text(city_level), city_level);
+        take_cities(second_city_line, fourth_count, level_ - 3);
     }
     const double fifth_count = cities_at(100);
     if (fifth_count > 1 && level_ > 5) {
-        const double city_level = level_ - 4;
-        remaining_ -= d6() * ten_to(city_level) * fifth_count;
-        add_group(third_city_line, fifth_count, standutl::number_text(city_level), city_level);
+        take_cities(third_city_line, fifth_count, level_ - 4);
     }
 }
 
@@ -185,7 +188,7 @@ void CityDistribution::last_group() {
         city_level = 1;
     }
     if (city_level > 0) {
-        add_group(third_city_line, count, standutl::number_text(city_level), city_level);
+        add_group(third_city_line, count, city_level);
     }
 }
 

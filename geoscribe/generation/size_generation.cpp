@@ -111,7 +111,8 @@ double satellite_stress(standutl::Context& context, const WorldRecord& world) {
     console.set_colour(colour::green);
     console.print_text(orbit_column_header());
     console.set_colour(colour::white);
-    for (int line = 3; line <= world.kept_line_count; ++line) {
+    const int last_line = std::min(world.kept_line_count, kept_line_table_size);
+    for (int line = 3; line <= last_line; ++line) {
         console.print_text(world.kept_lines[static_cast<std::size_t>(line)]);
     }
     console.print_text("");

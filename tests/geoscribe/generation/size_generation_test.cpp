@@ -176,6 +176,18 @@ TEST(SizeGeneration, TwoSatellitesAddBothTerms) {
     EXPECT_EQ(host.row(7), "For satellite number  2");
 }
 
+TEST(SizeGeneration, SatellitesBeyondTheTableAreNotListed) {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+    world.number(NumberSlot::satellite_count) = 40; // typed in by hand
+    world.satellite_orbits[12] = 1;
+    run_size_step(host, world, {3, 4, 1, 1, 1, 1, 1, 3, 3});
+    EXPECT_EQ(host.row(22), "For satellite number  12");
+    EXPECT_EQ(host.row(23), "Orbit of satellite  1");
+    EXPECT_EQ(host.row(25), "");
+    EXPECT_DOUBLE_EQ(world.number(NumberSlot::seismic_stress), 64 + 1.05);
+}
+
 TEST(SizeGeneration, AStarAtOneAuAddsItsFactor) {
     testing_support::TestHost host;
     WorldRecord world = sample_world();
