@@ -107,7 +107,7 @@ TEST(SetFileDescription, AFailedWriteSaysSoAndGoesOn) {
     host.drives.map('B', host.drive_a.path() / "not-there");
     host.console.key("x");
     set_file_description(host.context, "B:\\", "SOL.STM", "Lost", "N");
-    EXPECT_EQ(host.row(22), "Description not saved: cannot write B:\\DESCRIPT.ION (disk error 53)");
+    EXPECT_EQ(host.row(22), "Description not saved: cannot write B:\\DESCRIPT.ION (disk error 76)");
     EXPECT_EQ(host.console.screen().cell(22, 1).fg, colour::red);
     EXPECT_TRUE(host.console.script_done());
     EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "not-there"));
