@@ -6,12 +6,14 @@
 #include "key_wait.h"
 #include "manual_input.h"
 #include "number_text.h"
+#include "report_page_loop.h"
 #include "screen_text.h"
 #include "star_system_files.h"
 #include "star_system_reader.h"
 #include "text_util.h"
 #include "typed_answer.h"
 #include "user_editor.h"
+#include "world_generation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,12 +170,9 @@ void run_program(standutl::Context& context) {
         }
         context.console.clear_screen();
         build_profile_code(world);
-        // ------------------------------------------------------------------------------------
-        // The generation steps (size, atmosphere, hydrosphere and resources, population,
-        // orbital population and customs, government and law, technology, the temperature
-        // worksheet) and then the report pages, which never come back, belong here. Until they
-        // are built, a world taken in leads back to the main menu.
-        // ------------------------------------------------------------------------------------
+        generate_world(context, world);
+        // The report pages end the run: by ending the program or by restarting it.
+        run_report_pages(context, world);
     }
 }
 

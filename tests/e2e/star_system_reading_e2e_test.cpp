@@ -80,9 +80,15 @@ TEST(StarSystemReading, ListsTheMarkedWorldAndTakesAnOverride) {
     overridden[1] = "2  Starport        A                   14 Star type        G2";
     EXPECT_EQ(rows_from(rows, 0, 12), overridden);
 
-    // Enter accepts; the world's generation is not built yet, so the main menu comes back.
+    // Enter accepts; the generation asks about the axial tilt, and the report shows the world
+    // with its new starport.
     session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
+    ASSERT_TRUE(session.wait_for("New value [OLD] ?")) << session.screen();
+    EXPECT_NE(session.screen().find("SIZE RELATED"), std::string::npos);
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("WORLD DETAIL SHEET")) << session.screen();
+    EXPECT_NE(session.rows().at(0).find("Veltrane/Tharsis  A-867A98-C  G2 V"), std::string::npos)
+        << session.screen();
     session.send_keys({"q"});
     EXPECT_EQ(session.wait_for_exit(), 0) << session.screen();
 }

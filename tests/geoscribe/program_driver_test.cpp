@@ -108,12 +108,21 @@ TEST_F(RunProgram, OneReadsTheChosenFile) {
     EXPECT_EQ(host.row(21), "Enter number of parameter to override [ACCEPT] ?");
 }
 
-TEST_F(RunProgram, TheAcceptedFileWorldLeadsBackToTheMenu) {
-    use_fixture_systems();
-    choose_file("4");
-    host.console.line("0");
+// A world taken in is generated and shown on the report pages, which end the run.
+void expect_first_report_page(const testing_support::TestHost& host, const std::string& name) {
+    EXPECT_EQ(host.row(1).substr(0, 18), "WORLD DETAIL SHEET");
+    EXPECT_EQ(host.row(1).substr(24, name.size()), name);
+    EXPECT_EQ(host.row(3), "SIZE AND ATMOSPHERE RELATED");
+    EXPECT_EQ(host.row(23).substr(0, 3), "P1 ");
+}
+
+TEST(RunProgramToTheReports, TheAcceptedFileWorldIsGenerated) {
+    testing_support::TestHost host(testing_support::TestDice::seeded);
+    host.drives.map('A', std::string(FIXTURE_DIR) + "/systems");
+    host.console.key("1").key(standutl::keys::enter).key("4").key(standutl::keys::enter);
+    host.console.line("0").line(""); // accept the parameters, keep the tilt
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
-    expect_main_menu(host);
+    expect_first_report_page(host, "Thessaly");
 }
 
 TEST_F(RunProgram, TheCodesReadFromTheFileAreResolved) {
@@ -144,13 +153,15 @@ TEST_F(RunProgram, ANameTypedAsVLeadsIntoTheFilePath) {
 }
 
 TEST_F(RunProgram, ATypedNameLeadsIntoManualInput) {
+    testing_support::TestHost host(testing_support::TestDice::seeded);
     host.console.key("2").line("Terra");
     for (const char* answer :
          {"A", "8", "6", "7", "9", "9", "9", "C", "3", "0", "1", "H", "G2", "V", "15", "24", "5"}) {
         host.console.line(answer);
     }
+    host.console.line(""); // keep the tilt
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
-    expect_main_menu(host);
+    expect_first_report_page(host, "Terra");
 
     testing_support::TestHost asked;
     asked.console.key("2").line("Terra");

@@ -40,11 +40,16 @@ standutl::Environment lookup_in(const std::map<std::string, std::string>& variab
 
 } // namespace
 
-TestHost::TestHost(standutl::ProgramKind program)
-    : drives(drive_a.path(), lookup_in(environment)), context{console,  drives,
-                                                              printer,  clock,
-                                                              programs, dice,
-                                                              program,  lookup_in(environment)} {}
+TestHost::TestHost(standutl::ProgramKind program, TestDice dice_kind)
+    : drives(drive_a.path(), lookup_in(environment)),
+      context{console,
+              drives,
+              printer,
+              clock,
+              programs,
+              dice_kind == TestDice::scripted ? static_cast<standutl::Dice&>(dice) : seeded_dice,
+              program,
+              lookup_in(environment)} {}
 
 std::string TestHost::row(int number) const {
     return standutl::trim_trailing_blanks(console.row_text(number));

@@ -32,9 +32,15 @@ public:
     standutl::ProgramOutcome outcome; // what every run answers
 };
 
+// Which dice the context rolls: the scripted ones, or random dice from the seed 2025 for a test
+// that runs whole generations.
+enum class TestDice { scripted, seeded };
+
 class TestHost {
 public:
-    explicit TestHost(standutl::ProgramKind program = standutl::ProgramKind::geoscribe);
+    explicit TestHost(standutl::ProgramKind program = standutl::ProgramKind::geoscribe,
+                      TestDice dice_kind = TestDice::scripted);
+    explicit TestHost(TestDice dice_kind) : TestHost(standutl::ProgramKind::geoscribe, dice_kind) {}
 
     // The rows of the screen as text, trailing blanks removed.
     std::string row(int number) const;
@@ -49,6 +55,7 @@ public:
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     RecordingRunner programs;
     standutl::ScriptedDice dice;
+    standutl::RandomDice seeded_dice{2025};
     standutl::Context context;
 };
 

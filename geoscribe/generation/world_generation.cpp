@@ -1,0 +1,41 @@
+#include "world_generation.h"
+
+#include "atmosphere_generation.h"
+#include "context.h"
+#include "government_religion_law.h"
+#include "hydrosphere_generation.h"
+#include "population_generation.h"
+#include "resource_generation.h"
+#include "size_generation.h"
+#include "social_profile.h"
+#include "technology_profile.h"
+#include "temperature_worksheet.h"
+
+namespace geoscribe {
+namespace {
+
+using Step = void (*)(standutl::Context&, WorldRecord&);
+
+// The order matters twice over: later steps read what earlier ones wrote, and the dice of a
+// seeded run are drawn in this order.
+constexpr Step generation_steps[] = {
+    generate_size_related,        // core, density, mass, gravity, orbit, seismic stress
+    generate_atmosphere_related,  // composition, tilt, temperature modifiers, life
+    generate_hydrosphere_related, // water, tectonics, continents or oceans, volcanoes
+    generate_resources,           // resources and weather control, under the same heading
+    generate_population_related,  // total population, cities and their ports
+    generate_social_profile,      // orbital population, attitudes, customs
+    generate_government_religion_law,
+    generate_technology_profile,
+    generate_temperature_worksheet, // the worksheet and the terraforming list
+};
+
+} // namespace
+
+void generate_world(standutl::Context& context, WorldRecord& world) {
+    for (const Step step : generation_steps) {
+        step(context, world);
+    }
+}
+
+} // namespace geoscribe

@@ -1,0 +1,16 @@
+// The generation steps of a world in their fixed order, from the size to the temperature
+// worksheet. Each prints its heading and results as it goes.
+#pragma once
+
+#include "world_record.h"
+
+namespace standutl {
+struct Context;
+}
+
+namespace geoscribe {
+
+// Runs every step on a world whose input is in the record (codes resolved, code line built).
+void generate_world(standutl::Context& context, WorldRecord& world);
+
+} // namespace geoscribe
