@@ -5,8 +5,8 @@
 #include "roll_table.h"
 #include "rule_basics.h"
 #include "stellar_tables.h"
-#include "target_table.h"
 #include "typed_answer.h"
+#include "world_conditions.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "context.h"
 #include "roll_table.h"
 #include "rule_basics.h"
-#include "target_table.h"
+#include "world_conditions.h"
 
 #include <algorithm>
 #include <array>

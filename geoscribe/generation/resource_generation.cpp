@@ -2,7 +2,7 @@
 
 #include "context.h"
 #include "rule_basics.h"
-#include "target_table.h"
+#include "world_conditions.h"
 
 namespace geoscribe {
 namespace {

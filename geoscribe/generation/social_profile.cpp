@@ -2,8 +2,8 @@
 
 #include "context.h"
 #include "number_text.h"
-#include "roll_modifiers.h"
 #include "roll_table.h"
+#include "world_conditions.h"
 #include "world_record.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace geoscribe {
 
 namespace {
 
-using namespace world_tests;
+using namespace conditions;
 
 using Words = RollRow<std::string_view>;
 

@@ -3,8 +3,8 @@
 #include "context.h"
 #include "number_text.h"
 #include "profile_digits.h"
-#include "roll_modifiers.h"
 #include "roll_table.h"
+#include "world_conditions.h"
 #include "world_record.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace geoscribe {
 
 namespace {
 
-using namespace world_tests;
+using namespace conditions;
 
 // The figures an area's start value and limits are made of. Energy, computer and land are the
 // final values of those areas; air max is the land value when it is 10 or more, otherwise 9.

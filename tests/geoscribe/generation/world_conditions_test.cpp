@@ -1,5 +1,5 @@
-#include "target_table.h"
 #include "test_host.h"
+#include "world_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,52 @@ TEST(TargetTable, EachColumnRollsInOrderIntoItsSlot) {
     EXPECT_EQ(world.text(TextSlot::terraform_hydrographic), "Y");
     EXPECT_EQ(world.text(TextSlot::terraform_terrain), "N");
     EXPECT_TRUE(host.dice.done());
+}
+
+TEST(RollModifiers, NumberTestsCompareByValue) {
+    WorldRecord world;
+    world.number(NumberSlot::population_value) = 6.5;
+    world.number(NumberSlot::atmosphere_value) = 8;
+    EXPECT_TRUE(condition_holds(above(NumberSlot::population_value, 6), world));
+    EXPECT_FALSE(condition_holds(above(NumberSlot::population_value, 6.5), world));
+    EXPECT_TRUE(condition_holds(below(NumberSlot::population_value, 7), world));
+    EXPECT_TRUE(condition_holds(one_of(NumberSlot::atmosphere_value, 5, 6, 8), world));
+    EXPECT_FALSE(condition_holds(none_of(NumberSlot::atmosphere_value, 5, 6, 8), world));
+    EXPECT_TRUE(condition_holds(none_of(NumberSlot::atmosphere_value, 5, 6), world));
+}
+
+TEST(RollModifiers, WordTestsCompareLetterForLetter) {
+    WorldRecord world;
+    world.text(TextSlot::starport_code) = "B";
+    world.text(TextSlot::city_line_first) = "All population in one city port ";
+    EXPECT_TRUE(condition_holds(is(TextSlot::starport_code, "A", "B"), world));
+    EXPECT_FALSE(condition_holds(is(TextSlot::starport_code, "b"), world));
+    EXPECT_TRUE(condition_holds(begins_with(TextSlot::city_line_first, "A"), world));
+    // An empty slot is none of the words, even though the unused places of the list are empty.
+    EXPECT_FALSE(condition_holds(is(TextSlot::world_name, "A"), world));
+    EXPECT_FALSE(condition_holds(begins_with(TextSlot::world_name, "A"), world));
+}
+
+// The same number read both ways: a bracket takes its whole part, a value test the value.
+TEST(RollModifiers, BracketsReadTheWholePartValueTestsTheValue) {
+    WorldRecord world;
+    world.number(NumberSlot::population_value) = 6.5;
+    EXPECT_FALSE(condition_holds(population(above(6)), world));
+    EXPECT_TRUE(condition_holds(population(6), world));
+    EXPECT_TRUE(condition_holds(above(NumberSlot::population_value, 6), world));
+    EXPECT_FALSE(condition_holds(one_of(NumberSlot::population_value, 6), world));
+}
+
+TEST(RollModifiers, TheSumTakesEveryRowWhoseTestHolds) {
+    WorldRecord world;
+    world.number(NumberSlot::population_value) = 9;
+    constexpr RollModifier modifiers[] = {
+        {+1, above(NumberSlot::population_value, 6)},
+        {+1, above(NumberSlot::population_value, 8)},
+        {+5, above(NumberSlot::population_value, 9)},
+        {-3, is(TextSlot::starport_code, "")},
+    };
+    EXPECT_EQ(modifier_sum(modifiers, world), -1);
 }
 
 } // namespace
