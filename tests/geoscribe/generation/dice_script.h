@@ -1,10 +1,11 @@
-// Scripted dice for the generation tests: faces in order, a 2D6 of a given total, and the roll
-// that probes a target flag.
+// Scripted dice for the generation tests: faces in order, whole rolls of several six-sided dice
+// ("a 2D6 of 9" becomes the faces 6 and 3), and the roll that probes a target flag.
 #pragma once
 
 #include "dice.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace geoscribe::dice_script {
@@ -15,14 +16,31 @@ inline void script_faces(standutl::ScriptedDice& dice, const std::vector<int>& f
     }
 }
 
+// The faces of `count` six-sided dice that add up to `total`, the highest faces first.
+inline std::vector<int> faces_of_total(int count, int total) {
+    if (total < count || total > 6 * count) {
+        throw std::invalid_argument("no faces of that many dice add up to that total");
+    }
+    std::vector<int> faces;
+    int left = total;
+    for (int die = 1; die <= count; ++die) {
+        const int face = std::min(6, left - (count - die));
+        faces.push_back(face);
+        left -= face;
+    }
+    return faces;
+}
+
 // Two faces that make a 2D6 roll of `roll` (2 to 12).
 inline std::vector<int> two_dice_of(int roll) {
-    const int first = std::min(roll - 1, 6);
-    return {first, roll - first};
+    return faces_of_total(2, roll);
 }
 
 inline void script_2d6(standutl::ScriptedDice& dice, int roll) {
-    script_faces(dice, two_dice_of(roll));
+    script_faces(dice, faces_of_total(2, roll));
+}
+inline void script_3d6(standutl::ScriptedDice& dice, int roll) {
+    script_faces(dice, faces_of_total(3, roll));
 }
 
 // The 2D6 roll at a target (above = 0) or one above it (above = 1), held to what 2D6 can show,

@@ -1,6 +1,6 @@
+#include "dice_script.h"
 #include "government_religion_law.h"
 #include "profile_digits.h"
-#include "scripted_rolls.h"
 #include "test_host.h"
 #include "world_record.h"
 
@@ -11,8 +11,8 @@
 namespace geoscribe {
 namespace {
 
-using testing_support::then_2d6;
-using testing_support::then_3d6;
+using dice_script::script_2d6;
+using dice_script::script_3d6;
 
 WorldRecord world_with(double government, double population = 7, const char* law = "6") {
     WorldRecord world;
@@ -26,28 +26,28 @@ WorldRecord world_with(double government, double population = 7, const char* law
 // A religious profile of 7 (god view), whole part of 8 + 7/3 = 10 ("A"), 5, 4, 3, 3 and 6.
 void then_plain_religion(standutl::ScriptedDice& dice) {
     for (const int roll : {7, 8, 2, 6, 6, 5, 9}) {
-        then_2d6(dice, roll);
+        script_2d6(dice, roll);
     }
 }
 
 // The religion of government 13 or 14 on population 7: fervour 0 and a first adherents roll
 // of 18, which meets any target.
 void then_theocratic_religion(standutl::ScriptedDice& dice, double government) {
-    then_2d6(dice, 2);
+    script_2d6(dice, 2);
     if (government == 14) {
-        then_3d6(dice, 3);
+        script_3d6(dice, 3);
     }
     for (int roll = 0; roll < 5; ++roll) {
-        then_2d6(dice, 2);
+        script_2d6(dice, 2);
     }
-    then_3d6(dice, 18);
+    script_3d6(dice, 18);
 }
 constexpr const char* plain_religion = "7A5433-6";
 
 // One nation's law: five 2D6 of 7 and a uniformity roll of 9 ("Undivided").
 void then_plain_law(standutl::ScriptedDice& dice) {
     for (const int roll : {7, 7, 7, 7, 7, 9}) {
-        then_2d6(dice, roll);
+        script_2d6(dice, roll);
     }
 }
 
@@ -134,18 +134,18 @@ TEST(GovernmentReligionLaw, ABalkanizedWorldHasFourNationsWithMarkers) {
     WorldRecord world = world_with(7, 5, "9");
     // Nation 1: 9 - 7 + 5 = 7 is rolled again, then 6 - 7 + 5 = 4: R3 6 "Ruler", both
     // executive and legislative, judicial by R3 2 "Demos".
-    then_2d6(host.dice, 9);
-    then_2d6(host.dice, 6);
+    script_2d6(host.dice, 9);
+    script_2d6(host.dice, 6);
     host.dice.then({3, 3, 3, 3, 1, 1});
     // Nation 2: 2 - 7 + 5 = 0.
-    then_2d6(host.dice, 2);
+    script_2d6(host.dice, 2);
     // Nation 3: 12 - 7 + 5 = 10: R2 "Ruler", all branches.
-    then_2d6(host.dice, 12);
+    script_2d6(host.dice, 12);
     host.dice.then({6, 6});
     // Nation 4: 9 (7, again), 9 (7, again), then 3 - 7 + 5 = 1: R3 8, all branches.
-    then_2d6(host.dice, 9);
-    then_2d6(host.dice, 9);
-    then_2d6(host.dice, 3);
+    script_2d6(host.dice, 9);
+    script_2d6(host.dice, 9);
+    script_2d6(host.dice, 3);
     host.dice.then({4, 4, 5});
     then_plain_religion(host.dice);
     for (int nation = 0; nation < 4; ++nation) {
@@ -173,17 +173,17 @@ TEST(GovernmentReligionLaw, ABalkanizedWorldHasFourNationsWithMarkers) {
 TEST(GovernmentReligionLaw, ANegativeNationIsRepresentedThroughR3) {
     testing_support::TestHost host;
     WorldRecord world = world_with(7, 2);
-    then_2d6(host.dice, 2);    // 2 - 7 + 2 = -3
+    script_2d6(host.dice, 2);  // 2 - 7 + 2 = -3
     host.dice.then({1, 1, 5}); // R3 2, all branches
     for (int nation = 1; nation < 4; ++nation) {
-        then_2d6(host.dice, 12); // 7: again
-        then_2d6(host.dice, 6);  // 1
+        script_2d6(host.dice, 12); // 7: again
+        script_2d6(host.dice, 6);  // 1
         host.dice.then({6, 6, 6});
     }
     then_plain_religion(host.dice);
-    then_2d6(host.dice, 12); // 12 - 7 - 3 = 2
+    script_2d6(host.dice, 12); // 12 - 7 - 3 = 2
     for (int roll : {6, 10, 11, 2, 5}) {
-        then_2d6(host.dice, roll);
+        script_2d6(host.dice, roll);
     }
     for (int nation = 1; nation < 4; ++nation) {
         then_plain_law(host.dice);
@@ -218,7 +218,7 @@ TEST(LawProfile, DigitsOfTheLawAreas) {
         }
         then_plain_religion(host.dice);
         for (const int roll : c.rolls) {
-            then_2d6(host.dice, roll);
+            script_2d6(host.dice, roll);
         }
         generate_government_religion_law(host.context, world);
         EXPECT_EQ(law_profile(world, 0), c.profile);

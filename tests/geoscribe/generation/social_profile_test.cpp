@@ -1,4 +1,4 @@
-#include "scripted_rolls.h"
+#include "dice_script.h"
 #include "social_profile.h"
 #include "test_host.h"
 #include "world_record.h"
@@ -11,8 +11,8 @@
 namespace geoscribe {
 namespace {
 
-using testing_support::then_2d6;
-using testing_support::then_3d6;
+using dice_script::script_2d6;
+using dice_script::script_3d6;
 
 // A world that takes no modifier anywhere: starport "D" without orbital cities, a breathable
 // atmosphere, population 7, government 5, law 6.
@@ -32,7 +32,7 @@ WorldRecord plain_world() {
 // The six attitude rolls, P1 to E2.
 void then_attitudes(standutl::ScriptedDice& dice, const std::array<int, 6>& rolls) {
     for (const int roll : rolls) {
-        then_2d6(dice, roll);
+        script_2d6(dice, roll);
     }
 }
 
@@ -280,8 +280,8 @@ TEST(SocialProfile, RollsInItsOwnOrderAndPrintsNothing) {
     world.text(TextSlot::life_present) = "N";
     world.number(NumberSlot::tech_value) = 9;
     world.number(NumberSlot::population_value) = 2;
-    then_3d6(host.dice, 18); // above the population: no figure
-    then_2d6(host.dice, 12); // the C port roll
+    script_3d6(host.dice, 18); // above the population: no figure
+    script_2d6(host.dice, 12); // the C port roll
     then_plain_rest(host.dice);
     generate_social_profile(host.context, world);
     // 3D6, the port's 2D6, six 2D6, the number of customs, then a D6 and two D36 per custom.

@@ -1,4 +1,4 @@
-#include "scripted_rolls.h"
+#include "dice_script.h"
 #include "technology_profile.h"
 #include "test_host.h"
 #include "world_record.h"
@@ -12,7 +12,7 @@
 namespace geoscribe {
 namespace {
 
-using testing_support::then_2d6;
+using dice_script::script_2d6;
 using enum TechArea;
 
 // Variation rolls as scripted: a 2D6 total, and after a 2 or a 12 the D6 that follows.
@@ -47,7 +47,7 @@ struct TechRun {
         for (int index = 1; index < tech_area_count; ++index) {
             const auto named = variations.find(static_cast<TechArea>(index));
             const Variation& variation = named == variations.end() ? otherwise : named->second;
-            then_2d6(host.dice, variation[0]);
+            script_2d6(host.dice, variation[0]);
             for (std::size_t die = 1; die < variation.size(); ++die) {
                 host.dice.then({variation[die]});
             }
