@@ -112,13 +112,8 @@ struct DayNight {
     double ceiling_factor;
     double night_rate;
 };
-struct DayNightRow {
-    int low;
-    int high;
-    DayNight values;
-};
 // clang-format off
-constexpr DayNightRow day_night_rows[] = {
+constexpr RollRow<DayNight> day_night_rows[] = {
     {0, 0,   {1,   0.1, -20}},
     {1, 1,   {0.9, 0.3, -15}},
     {2, 3,   {0.8, 0.8, -8}},
@@ -213,12 +208,10 @@ void set_axial_modifiers(WorldRecord& world, double tilt) {
     }
 }
 
+// Atmospheres no row covers have no day and night figures.
 std::optional<DayNight> day_night_of(double atmosphere) {
-    const int value = whole_roll(atmosphere);
-    for (const DayNightRow& row : day_night_rows) {
-        if (value >= row.low && value <= row.high) {
-            return row.values;
-        }
+    if (const DayNight* row = find_in_roll_table(day_night_rows, whole_roll(atmosphere))) {
+        return *row;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 namespace geoscribe {
 
@@ -14,15 +15,25 @@ struct RollRow {
     Value value;
 };
 
+// The value of the row that covers `roll`, or null when none does (a table with gaps).
+template <class Table>
+constexpr auto find_in_roll_table(const Table& rows, int roll)
+    -> decltype(&std::begin(rows)->value) {
+    for (const auto& row : rows) {
+        if (roll >= row.low && roll <= row.high) {
+            return &row.value;
+        }
+    }
+    return nullptr;
+}
+
 template <class Table>
 constexpr const auto& read_roll_table(const Table& rows, int roll) {
     if (roll < rows.front().low) {
         return rows.front().value;
     }
-    for (const auto& row : rows) {
-        if (roll >= row.low && roll <= row.high) {
-            return row.value;
-        }
+    if (const auto* value = find_in_roll_table(rows, roll)) {
+        return *value;
     }
     return rows.back().value;
 }

@@ -87,9 +87,10 @@ constexpr Bracket below(int value) {
 constexpr Bracket above(int value) {
     return {value + 1, INT_MAX};
 }
+// "5 or more"
 constexpr Bracket at_least(int value) {
     return {value, INT_MAX};
-} // "5 or more"
+}
 constexpr Bracket between(int low, int high) {
     return {low, high};
 }
@@ -97,54 +98,26 @@ constexpr Bracket other_than(int low, int high) {
     return {low, high, false};
 }
 
-constexpr Condition code_value(NumberSlot slot, Bracket bracket) {
-    return {.kind = Condition::Kind::whole_within,
-            .negated = !bracket.inside,
-            .number = slot,
-            .values = {static_cast<double>(bracket.low), static_cast<double>(bracket.high)}};
-}
-constexpr Condition size(Bracket b) {
-    return code_value(NumberSlot::size_value, b);
-}
-constexpr Condition size(int value) {
-    return size(between(value, value));
-}
-constexpr Condition atmosphere(Bracket b) {
-    return code_value(NumberSlot::atmosphere_value, b);
-}
-constexpr Condition atmosphere(int value) {
-    return atmosphere(between(value, value));
-}
-constexpr Condition hydrographics(Bracket b) {
-    return code_value(NumberSlot::hydrographics_value, b);
-}
-constexpr Condition hydrographics(int value) {
-    return hydrographics(between(value, value));
-}
-constexpr Condition population(Bracket b) {
-    return code_value(NumberSlot::population_value, b);
-}
-constexpr Condition population(int value) {
-    return population(between(value, value));
-}
-constexpr Condition government(Bracket b) {
-    return code_value(NumberSlot::government_value, b);
-}
-constexpr Condition government(int value) {
-    return government(between(value, value));
-}
-constexpr Condition law(Bracket b) {
-    return code_value(NumberSlot::law_value, b);
-}
-constexpr Condition law(int value) {
-    return law(between(value, value));
-}
-constexpr Condition tech(Bracket b) {
-    return code_value(NumberSlot::tech_value, b);
-}
-constexpr Condition tech(int value) {
-    return tech(between(value, value));
-}
+// A code value of the world read by brackets: `size(below(3))`, or `atmosphere(12)` for one value.
+struct CodeValue {
+    NumberSlot slot;
+
+    constexpr Condition operator()(Bracket bracket) const {
+        return {.kind = Condition::Kind::whole_within,
+                .negated = !bracket.inside,
+                .number = slot,
+                .values = {static_cast<double>(bracket.low), static_cast<double>(bracket.high)}};
+    }
+    constexpr Condition operator()(int value) const { return (*this)(between(value, value)); }
+};
+
+inline constexpr CodeValue size{NumberSlot::size_value};
+inline constexpr CodeValue atmosphere{NumberSlot::atmosphere_value};
+inline constexpr CodeValue hydrographics{NumberSlot::hydrographics_value};
+inline constexpr CodeValue population{NumberSlot::population_value};
+inline constexpr CodeValue government{NumberSlot::government_value};
+inline constexpr CodeValue law{NumberSlot::law_value};
+inline constexpr CodeValue tech{NumberSlot::tech_value};
 
 // Value tests: the number itself, not its whole part.
 constexpr Condition above(NumberSlot slot, double value) {

@@ -293,25 +293,17 @@ TEST(AtmosphereGeneration, TerraformingTargets) {
             world.number(NumberSlot::hydrographics_value) = c.hydrographics;
             world.number(NumberSlot::population_value) = c.population;
             world.number(NumberSlot::tech_value) = c.tech;
-            Faces terraforming;
-            std::array<const char*, 3> expected{};
-            for (std::size_t flag = 0; flag < 3; ++flag) {
-                const dice_script::TargetProbe probe =
-                    dice_script::probe_target(c.targets[flag], above);
-                const Faces faces = dice_script::two_dice_of(probe.roll);
-                terraforming.insert(terraforming.end(), faces.begin(), faces.end());
-                expected[flag] = probe.flag;
-            }
+            const auto probes = dice_script::probe_targets(c.targets, above);
             AtmosphereDice dice = with_life(c.life);
             if (c.atmosphere == 7 || c.atmosphere == 12) {
                 dice.composition = {1, 1};
             }
-            dice.terraforming = terraforming;
+            dice.terraforming = probes.faces;
             run_atmosphere_step(host, world, dice);
             for (std::size_t flag = 0; flag < 3; ++flag) {
                 const TextSlot slot =
                     text_slot_after(TextSlot::terraform_atmosphere, static_cast<int>(flag));
-                EXPECT_EQ(world.text(slot), expected[flag])
+                EXPECT_EQ(world.text(slot), probes.flags[flag])
                     << "size " << c.size << " flag " << flag << " roll above by " << above;
             }
         }

@@ -5,6 +5,8 @@
 #include "dice.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <vector>
 
@@ -43,16 +45,25 @@ inline void script_3d6(standutl::ScriptedDice& dice, int roll) {
     script_faces(dice, faces_of_total(3, roll));
 }
 
-// The 2D6 roll at a target (above = 0) or one above it (above = 1), held to what 2D6 can show,
-// and the flag it must give: "Y" when the roll is not above the target.
-struct TargetProbe {
-    int roll;
-    const char* flag;
+// The 2D6 faces that probe each target in turn, each roll at its target (above = 0) or one above
+// it (above = 1), held to what 2D6 can show; and the flag each must give: "Y" when the roll is
+// not above the target.
+template <std::size_t Count>
+struct TargetProbes {
+    std::vector<int> faces;
+    std::array<const char*, Count> flags{};
 };
 
-inline TargetProbe probe_target(int target, int above) {
-    const int roll = std::clamp(target + above, 2, 12);
-    return {roll, roll <= target ? "Y" : "N"};
+template <std::size_t Count>
+TargetProbes<Count> probe_targets(const std::array<int, Count>& targets, int above) {
+    TargetProbes<Count> probes;
+    for (std::size_t flag = 0; flag < Count; ++flag) {
+        const int roll = std::clamp(targets[flag] + above, 2, 12);
+        const std::vector<int> faces = two_dice_of(roll);
+        probes.faces.insert(probes.faces.end(), faces.begin(), faces.end());
+        probes.flags[flag] = roll <= targets[flag] ? "Y" : "N";
+    }
+    return probes;
 }
 
 } // namespace geoscribe::dice_script

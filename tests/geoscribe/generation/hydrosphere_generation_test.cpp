@@ -158,18 +158,12 @@ TEST(HydrosphereGeneration, TerraformingTargets) {
             if (c.hydrographics != 0) {
                 faces.insert(faces.end(), {3, 3}); // the ocean note
             }
-            std::array<const char*, 2> expected{};
-            for (std::size_t flag = 0; flag < 2; ++flag) {
-                const dice_script::TargetProbe probe =
-                    dice_script::probe_target(c.targets[flag], above);
-                const Faces dice = dice_script::two_dice_of(probe.roll);
-                faces.insert(faces.end(), dice.begin(), dice.end());
-                expected[flag] = probe.flag;
-            }
+            const auto probes = dice_script::probe_targets(c.targets, above);
+            faces.insert(faces.end(), probes.faces.begin(), probes.faces.end());
             run_with_ones_after(host, world, faces);
-            EXPECT_EQ(world.text(TextSlot::terraform_hydrographic), expected[0])
+            EXPECT_EQ(world.text(TextSlot::terraform_hydrographic), probes.flags[0])
                 << "size " << c.size << " roll above by " << above;
-            EXPECT_EQ(world.text(TextSlot::terraform_terrain), expected[1])
+            EXPECT_EQ(world.text(TextSlot::terraform_terrain), probes.flags[1])
                 << "size " << c.size << " roll above by " << above;
         }
     }

@@ -32,20 +32,15 @@ void check_targets(const World& w, const std::array<int, 16>& targets) {
     for (const int above : {0, 1}) {
         testing_support::TestHost host;
         WorldRecord world = record_of(w);
-        std::array<const char*, 16> expected{};
-        for (std::size_t resource = 0; resource < targets.size(); ++resource) {
-            const dice_script::TargetProbe probe =
-                dice_script::probe_target(targets[resource], above);
-            dice_script::script_2d6(host.dice, probe.roll);
-            expected[resource] = probe.flag;
-        }
+        const auto probes = dice_script::probe_targets(targets, above);
+        dice_script::script_faces(host.dice, probes.faces);
         dice_script::script_2d6(host.dice, 12); // weather control
         generate_resources(host.context, world);
         EXPECT_TRUE(host.dice.done());
         for (std::size_t resource = 0; resource < targets.size(); ++resource) {
             const TextSlot slot =
                 text_slot_after(TextSlot::resource_first, static_cast<int>(resource));
-            EXPECT_EQ(world.text(slot), expected[resource])
+            EXPECT_EQ(world.text(slot), probes.flags[resource])
                 << w.core << " world, " << resource_names[resource] << ", roll above by " << above;
         }
     }
