@@ -33,10 +33,24 @@ std::optional<double> code_table_value(std::string_view code) {
     return std::nullopt;
 }
 
+namespace {
+
+// A text that sorts before "A" or after "Z" (a digit, a small letter, "Z" and more) is read by
+// its numeric value.
+bool read_by_numeric_value(std::string_view code) {
+    return code < "A" || code > "Z";
+}
+
+} // namespace
+
+bool code_needs_question(std::string_view code) {
+    return !read_by_numeric_value(code) && !code_table_value(code);
+}
+
 void resolve_code_value(standutl::Context& context, WorldRecord& world, int code) {
     const std::string& text = world.text(code_text_slot(code));
     double& value = world.number(code_number_slot(code));
-    if (text < "A" || text > "Z") {
+    if (read_by_numeric_value(text)) {
         value = standutl::numeric_value(text);
     } else if (const auto known = code_table_value(text)) {
         value = *known;

@@ -16,6 +16,10 @@ namespace geoscribe {
 // "J" 18, "K" 19, "L" 20 (no "I"); no value for anything else.
 std::optional<double> code_table_value(std::string_view code);
 
+// True when a code text has no value of its own, so that resolving it asks the user: a text
+// that sorts from "A" to "Z" and is not in the code value table ("X", "S", "M").
+bool code_needs_question(std::string_view code);
+
 // Number slot `code` (1-8) from its text slot: a text that sorts before "A" or after "Z" (a
 // digit, a small letter, "Z" and more) by its numeric value, a letter by the code value table,
 // and any other letter by asking "Give numeric value for " + label + "=" + text.

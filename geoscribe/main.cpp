@@ -1,4 +1,5 @@
 // geoscribe: the world generator. Without options it runs on the terminal.
+#include "command_line_sheet.h"
 #include "context.h"
 #include "host_clock.h"
 #include "outside_program.h"
@@ -43,15 +44,39 @@ int run_on_terminal(std::optional<double> seed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{
-        "geoscribe: works out a world's full profile from a star-system file or typed-in "
-        "data, and shows it as seven report pages.\nThe terminal must be at least 80 x 25."};
+    CLI::App app{"geoscribe: works out a world's full profile from a star-system file or typed-in "
+                 "data, and shows it as seven report pages.\nWithout options it runs on the "
+                 "terminal, which must be at least 80 x 25."};
     std::optional<double> seed;
+    std::string sheet_file;
+    bool append = false;
+    bool json = false;
     app.add_option("--seed", seed, "Seed of the dice instead of the time of day");
+    auto* sheet = app.add_option("--sheet", sheet_file,
+                                 "Generate the marked world of this star-system file and write the "
+                                 "printed sheet to standard output, without the terminal");
+    auto* append_flag =
+        app.add_flag("--append", append, "With --sheet: file the sheet into FILE instead");
+    auto* json_flag = app.add_flag("--json", json, "With --sheet: write the world as JSON instead");
+    append_flag->needs(sheet);
+    json_flag->needs(sheet)->excludes(append_flag);
     app.set_version_flag("--version", version_text);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end here too, with status 0; a wrong command line with 2.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     try {
+        if (!sheet_file.empty()) {
+            standutl::SystemClock clock;
+            const geoscribe::SheetOutput output = json     ? geoscribe::SheetOutput::json
+                                                  : append ? geoscribe::SheetOutput::append
+                                                           : geoscribe::SheetOutput::sheet;
+            return geoscribe::run_command_line_sheet({sheet_file, seed, output}, clock, std::cout,
+                                                     std::cerr);
+        }
         return run_on_terminal(seed);
     } catch (const standutl::ProgramEnd&) {
         return 0;

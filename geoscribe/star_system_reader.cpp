@@ -166,14 +166,22 @@ void keep_lines(WorldRecord& world, const std::vector<std::string>& kept_lines) 
 
 bool read_world_from_star_system_file(standutl::Context& context, WorldRecord& world,
                                       const std::string& dos_path) {
-    Console& console = context.console;
-    console.set_colour(colour::white);
-    console.clear_screen();
+    context.console.set_colour(colour::white);
+    context.console.clear_screen();
     const auto lines = read_layout_file(context, dos_path);
     if (!lines) {
         return false;
     }
-    const StarSystemExtract extract = extract_star_system_lines(*lines);
+    read_world_from_star_system_lines(context, world, *lines);
+    return true;
+}
+
+void read_world_from_star_system_lines(standutl::Context& context, WorldRecord& world,
+                                       const std::vector<std::string>& lines) {
+    Console& console = context.console;
+    console.set_colour(colour::white);
+    console.clear_screen();
+    const StarSystemExtract extract = extract_star_system_lines(lines);
     show_reading(console, extract);
     console.clear_screen();
     show_kept_lines(console, extract.kept_lines);
@@ -182,7 +190,6 @@ bool read_world_from_star_system_file(standutl::Context& context, WorldRecord& w
     StarSystemParameters parameters = parameters_from(extract);
     review_parameters(console, parameters);
     take_over_parameters(parameters, world);
-    return true;
 }
 
 } // namespace geoscribe

@@ -6,6 +6,7 @@
 #include "world_record.h"
 
 #include <string>
+#include <vector>
 
 namespace standutl {
 struct Context;
@@ -18,5 +19,9 @@ namespace geoscribe {
 // result is then false and the world record is left as it was.
 bool read_world_from_star_system_file(standutl::Context& context, WorldRecord& world,
                                       const std::string& dos_path);
+
+// The same for the lines of a file already read: the listing, the override screen, the record.
+void read_world_from_star_system_lines(standutl::Context& context, WorldRecord& world,
+                                       const std::vector<std::string>& lines);
 
 } // namespace geoscribe

@@ -66,7 +66,8 @@ int run_quiet(const std::vector<std::string>& argv) {
 
 } // namespace
 
-std::string run_capture(const std::vector<std::string>& argv, int* exit_status) {
+std::string run_capture(const std::vector<std::string>& argv, int* exit_status,
+                        const fs::path& error_file) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0) {
         throw std::runtime_error("pipe failed");
@@ -75,6 +76,10 @@ std::string run_capture(const std::vector<std::string>& argv, int* exit_status) 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    if (!error_file.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     std::vector<char*> pointers;
     for (const auto& argument : argv) {
         pointers.push_back(const_cast<char*>(argument.c_str()));

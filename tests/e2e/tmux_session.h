@@ -66,7 +66,9 @@ private:
     std::string socket_;
 };
 
-// Runs a program with arguments (no shell) and returns what it wrote to standard output.
-std::string run_capture(const std::vector<std::string>& argv, int* exit_status = nullptr);
+// Runs a program with arguments (no shell) and returns what it wrote to standard output; what
+// it wrote to standard error goes to the file `error_file` when one is given.
+std::string run_capture(const std::vector<std::string>& argv, int* exit_status = nullptr,
+                        const std::filesystem::path& error_file = {});
 
 } // namespace e2e

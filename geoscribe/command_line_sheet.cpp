@@ -1,0 +1,98 @@
+#include "command_line_sheet.h"
+
+#include "answering_console.h"
+#include "code_values.h"
+#include "context.h"
+#include "cp437.h"
+#include "disk_error.h"
+#include "number_text.h"
+#include "printing_and_filing.h"
+#include "program_driver.h"
+#include "star_system_layout.h"
+#include "star_system_reader.h"
+#include "text_file.h"
+#include "world_generation.h"
+#include "world_json.h"
+
+#include <string>
+#include <vector>
+
+namespace geoscribe {
+namespace {
+
+constexpr int exit_bad_file = 2;
+
+// A code without a value of its own would be asked for; here it counts as 0, and the user is
+// told which.
+void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors) {
+    for (int code = 1; code <= code_count; ++code) {
+        const std::string& text = world.text(code_text_slot(code));
+        if (code_needs_question(text)) {
+            errors << "geoscribe: warning: " << code_labels[code - 1] << "="
+                   << standutl::cp437::to_utf8(text) << " has no numeric value; it counts as 0\n";
+        }
+    }
+}
+
+// The world of the file's lines, generated as the interactive program does it.
+WorldRecord generate_from(standutl::Context& context, const std::vector<std::string>& lines,
+                          std::ostream& errors) {
+    WorldRecord world;
+    read_world_from_star_system_lines(context, world, lines);
+    warn_of_codes_without_value(world, errors);
+    resolve_code_values(context, world);
+    build_profile_code(world);
+    generate_world(context, world);
+    return world;
+}
+
+} // namespace
+
+int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
+                           std::ostream& output, std::ostream& errors) {
+    const std::string file = request.file.string();
+    std::vector<std::string> lines;
+    try {
+        lines = standutl::read_text_lines(request.file).lines;
+    } catch (const standutl::DiskError& error) {
+        errors << "geoscribe: " << error.what() << '\n';
+        return exit_bad_file;
+    }
+    const StarSystemExtract extract = extract_star_system_lines(lines);
+    if (extract.world_line.empty()) {
+        errors << "geoscribe: " << file << " has no marked world (no line holds \">\")\n";
+        return exit_bad_file;
+    }
+    const double seed =
+        request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
+    errors << "seed: " << standutl::number_bare(seed) << '\n';
+
+    standutl::AnsweringConsole console;
+    standutl::Drives drives(request.file.has_parent_path() ? request.file.parent_path() : ".");
+    standutl::SpawningRunner programs;
+    standutl::HostPrinter printer(drives, programs);
+    standutl::RandomDice dice(seed);
+    standutl::Context context{
+        console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
+    WorldRecord world = generate_from(context, lines, errors);
+
+    switch (request.output) {
+    case SheetOutput::sheet:
+        output << standutl::cp437::to_utf8(printed_pages_text(context, world));
+        break;
+    case SheetOutput::json:
+        output << world_json(world, seed, parameters_from(extract));
+        break;
+    case SheetOutput::append:
+        try {
+            standutl::append_text(request.file, filing_block(context, world));
+        } catch (const standutl::DiskError& error) {
+            errors << "geoscribe: the sheet was not filed: " << error.what() << '\n';
+            return exit_bad_file;
+        }
+        break;
+    }
+    return output ? 0 : 1;
+}
+
+} // namespace geoscribe

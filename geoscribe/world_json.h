@@ -1,0 +1,18 @@
+// A generated world as JSON, for other programs: the seed, the input parameters as read, every
+// named field of the world record under its field name, the slot ranges by the names the
+// reports give them, the temperature worksheet and the terraforming list.
+#pragma once
+
+#include "star_system_layout.h"
+#include "world_record.h"
+
+#include <string>
+
+namespace geoscribe {
+
+// Numbers are written as the shortest decimal of the digits the program shows (7 significant
+// digits); whole numbers, the population among them, keep all their digits.
+std::string world_json(const WorldRecord& world, double seed,
+                       const StarSystemParameters& parameters);
+
+} // namespace geoscribe

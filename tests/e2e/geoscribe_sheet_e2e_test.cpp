@@ -1,0 +1,89 @@
+// geoscribe's command-line sheet, called as a user calls it: the sheet or JSON on standard
+// output, the seed on standard error, the file filed into, and the error exits.
+#include "tmux_session.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::read_file;
+using testing_support::TempDir;
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+ProgramRun geoscribe(const TempDir& dir, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program_path("geoscribe").string());
+    ProgramRun run;
+    const fs::path errors = dir.path() / "stderr.txt";
+    run.output = run_capture(arguments, &run.status, errors);
+    run.errors = read_file(errors);
+    return run;
+}
+
+class GeoscribeSheet : public testing::Test {
+protected:
+    GeoscribeSheet() { fs::copy_file(fs::path(SAMPLE_DATA_DIR) / "systems" / "KORRIN.STM", file); }
+
+    TempDir dir;
+    fs::path file = dir.path() / "korrin.stm";
+};
+
+TEST_F(GeoscribeSheet, WritesTheSevenPagesAndTheSeed) {
+    const ProgramRun sheet = geoscribe(dir, {"--sheet", file.string(), "--seed", "77"});
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_EQ(sheet.errors, "seed: 77\n");
+    EXPECT_EQ(sheet.output.rfind("WORLD DETAIL SHEET", 0), 0u);
+    for (const char* page :
+         {"HYDROSPHERE RELATED", "POPULATION RELATED", "MAXIMUM TEMPERATURE WORKSHEET",
+          "MINIMUM TEMPERATURE WORKSHEET", "TEMPERATURE WORKSHEET SUMMARY", "CODE SUMMARY",
+          "Generation date: "}) {
+        EXPECT_NE(sheet.output.find(page), std::string::npos) << page;
+    }
+    EXPECT_NE(sheet.output.find("\r\n"), std::string::npos);
+    EXPECT_EQ(geoscribe(dir, {"--sheet", file.string(), "--seed", "77"}).output, sheet.output);
+    // The seed of a run without one is told, so that the same sheet can be made again.
+    const ProgramRun unseeded = geoscribe(dir, {"--sheet", file.string()});
+    ASSERT_EQ(unseeded.errors.rfind("seed: ", 0), 0u);
+    const std::string seed = unseeded.errors.substr(6, unseeded.errors.find('\n') - 6);
+    EXPECT_EQ(geoscribe(dir, {"--sheet", file.string(), "--seed", seed}).output, unseeded.output);
+}
+
+TEST_F(GeoscribeSheet, JsonAndAppend) {
+    const ProgramRun json = geoscribe(dir, {"--sheet", file.string(), "--json", "--seed", "77"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.output.front(), '{');
+    EXPECT_NE(json.output.find("\"temperature_worksheet\""), std::string::npos);
+
+    const std::string before = read_file(file);
+    const ProgramRun filed = geoscribe(dir, {"--sheet", file.string(), "--append", "--seed", "77"});
+    EXPECT_EQ(filed.status, 0);
+    EXPECT_EQ(filed.output, "");
+    const std::string after = read_file(file);
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_NE(after.find("WORLD DETAIL SHEET", before.size()), std::string::npos);
+}
+
+TEST_F(GeoscribeSheet, ErrorsEndWithStatusTwo) {
+    const ProgramRun missing = geoscribe(dir, {"--sheet", (dir.path() / "none.stm").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.errors.find("none.stm"), std::string::npos);
+    const fs::path unmarked = dir.write("unmarked.stm", "Nowhere  G2V \r\n 3       B 867A98 C\r\n");
+    const ProgramRun no_world = geoscribe(dir, {"--sheet", unmarked.string()});
+    EXPECT_EQ(no_world.status, 2);
+    EXPECT_NE(no_world.errors.find("no marked world"), std::string::npos);
+    const ProgramRun both = geoscribe(dir, {"--sheet", file.string(), "--json", "--append"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.output, "");
+    EXPECT_EQ(geoscribe(dir, {"--append"}).status, 2);
+    EXPECT_EQ(geoscribe(dir, {"--seed", "many"}).status, 2);
+}
+
+} // namespace
+} // namespace e2e
