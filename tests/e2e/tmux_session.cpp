@@ -39,13 +39,8 @@ fs::path program_path(const std::string& name) {
 
 namespace {
 
-// Runs a program with its output thrown away. The first tmux command starts the server, which
-// keeps the standard output it was given: a pipe there would never reach its end.
-int run_quiet(const std::vector<std::string>& argv) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+// Starts the program with the file actions (which it then destroys); throws when it cannot.
+pid_t spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t& actions) {
     std::vector<char*> pointers;
     for (const auto& argument : argv) {
         pointers.push_back(const_cast<char*>(argument.c_str()));
@@ -58,10 +53,25 @@ int run_quiet(const std::vector<std::string>& argv) {
     if (error != 0) {
         throw std::runtime_error("cannot start " + argv[0]);
     }
+    return child;
+}
+
+// The exit status of the program, or 128 + the signal that ended it, as a shell gives it.
+int wait_for_status(pid_t child) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs a program with its output thrown away. The first tmux command starts the server, which
+// keeps the standard output it was given: a pipe there would never reach its end.
+int run_quiet(const std::vector<std::string>& argv) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    return wait_for_status(spawn(argv, actions));
 }
 
 } // namespace
@@ -80,20 +90,15 @@ std::string run_capture(const std::vector<std::string>& argv, int* exit_status,
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, error_file.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    std::vector<char*> pointers;
-    for (const auto& argument : argv) {
-        pointers.push_back(const_cast<char*>(argument.c_str()));
-    }
-    pointers.push_back(nullptr);
     pid_t child = 0;
-    const int error =
-        posix_spawnp(&child, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe_ends[1]);
-    if (error != 0) {
+    try {
+        child = spawn(argv, actions);
+    } catch (...) {
         ::close(pipe_ends[0]);
-        throw std::runtime_error("cannot start " + argv[0]);
+        ::close(pipe_ends[1]);
+        throw;
     }
+    ::close(pipe_ends[1]);
     std::string output;
     char buffer[4096];
     for (;;) {
@@ -107,11 +112,9 @@ std::string run_capture(const std::vector<std::string>& argv, int* exit_status,
         output.append(buffer, static_cast<std::size_t>(count));
     }
     ::close(pipe_ends[0]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status = wait_for_status(child);
     if (exit_status != nullptr) {
-        *exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        *exit_status = status;
     }
     return output;
 }
