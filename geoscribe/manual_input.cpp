@@ -10,6 +10,7 @@
 #include "typed_answer.h"
 
 #include <string>
+#include <string_view>
 
 namespace geoscribe {
 namespace {
@@ -26,12 +27,12 @@ void ask_codes(standutl::Context& context, WorldRecord& world) {
     }
 }
 
-// A number of satellites: a whole number that fits the satellite tables.
-double ask_satellite_count(Console& console) {
+// A number the answer must fit (a satellite count, a multiplier digit); others are asked again.
+double ask_fitting_number(Console& console, std::string_view prompt, bool (*fits)(double)) {
     for (;;) {
-        const double count = standutl::ask_number(console, "Give number of satellites ");
-        if (fits_satellite_tables(count)) {
-            return count;
+        const double number = standutl::ask_number(console, prompt);
+        if (fits(number)) {
+            return number;
         }
         console.print_text(standutl::redo_from_start);
     }
@@ -56,7 +57,8 @@ void enter_world_by_hand(standutl::Context& context, WorldRecord& world) {
     world.number(NumberSlot::satellite_orbit) =
         standutl::ask_number(console, "Give orbit if satellite ");
     if (world.number(NumberSlot::satellite_orbit) == 0) {
-        world.number(NumberSlot::satellite_count) = ask_satellite_count(console);
+        world.number(NumberSlot::satellite_count) =
+            ask_fitting_number(console, "Give number of satellites ", fits_satellite_tables);
     }
 
     world.text(TextSlot::orbit_zone) =
@@ -73,7 +75,7 @@ void enter_world_by_hand(standutl::Context& context, WorldRecord& world) {
     world.number(NumberSlot::day_length) =
         standutl::ask_number(console, "Give day length in hours ");
     world.number(NumberSlot::population_multiplier) =
-        standutl::ask_number(console, "Give population multiplier digit ");
+        ask_fitting_number(console, "Give population multiplier digit ", is_multiplier_digit);
 }
 
 } // namespace geoscribe

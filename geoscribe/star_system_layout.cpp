@@ -242,6 +242,23 @@ bool fits_satellite_tables(double count) {
     return count == std::floor(count) && count >= 0 && count <= satellite_table_size;
 }
 
+bool is_multiplier_digit(double multiplier) {
+    return multiplier == std::floor(multiplier) && multiplier >= 0 && multiplier <= 9;
+}
+
+bool acceptable_parameter_value(int number, std::string_view value) {
+    bool (*fits)(double) = nullptr;
+    if (number == satellite_count_parameter) {
+        fits = fits_satellite_tables;
+    } else if (number == population_multiplier_parameter) {
+        fits = is_multiplier_digit;
+    } else {
+        return true;
+    }
+    const auto typed = standutl::parse_typed_number(value);
+    return typed && fits(*typed);
+}
+
 void take_over_parameters(const StarSystemParameters& parameters, WorldRecord& world) {
     const auto value = [&parameters](int number) {
         return standutl::numeric_value(parameters[number]);

@@ -61,4 +61,15 @@ double held_satellite_count(double count);
 // True for a whole number of satellites that the satellite tables hold; a typed count must be.
 bool fits_satellite_tables(double count);
 
+// Parameter 18 is the population multiplier: one digit, 0 to 9.
+inline constexpr int population_multiplier_parameter = 18;
+
+// True for a whole number from 0 to 9. A larger multiplier would make the city rolls of the
+// population step run for ever, so a typed one must be a digit.
+bool is_multiplier_digit(double multiplier);
+
+// Whether a typed value may stand for a parameter: the satellite count must fit the satellite
+// tables and the population multiplier must be a digit; any other parameter takes any text.
+bool acceptable_parameter_value(int number, std::string_view value);
+
 } // namespace geoscribe

@@ -123,15 +123,12 @@ int ask_parameter_number(Console& console) {
     }
 }
 
-// The new value of a parameter; a satellite count must fit the satellite tables.
+// The new value of a parameter; a satellite count must fit the satellite tables and a
+// population multiplier must be a digit.
 std::string ask_parameter_value(Console& console, int number) {
     for (;;) {
         std::string value = standutl::ask_text(console, "");
-        if (number != satellite_count_parameter) {
-            return value;
-        }
-        const auto count = standutl::parse_typed_number(value);
-        if (count && fits_satellite_tables(*count)) {
+        if (acceptable_parameter_value(number, value)) {
             return value;
         }
         console.print_text(standutl::redo_from_start);

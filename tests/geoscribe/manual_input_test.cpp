@@ -100,6 +100,20 @@ TEST(ManualInput, ANumberOfSatellitesMustFitTheTables) {
     EXPECT_EQ(world.number(NumberSlot::satellite_count), 12);
 }
 
+TEST(ManualInput, ThePopulationMultiplierMustBeADigit) {
+    // A larger multiplier would keep the city rolls of the population step going for ever.
+    testing_support::TestHost host;
+    WorldRecord world;
+    answer_codes(host, {"B", "4", "0", "0", "0", "0", "0", "8"});
+    host.console.line("5").line("0").line("0").line("H").line("G2").line("V").line("15").line("24");
+    host.console.line("1e12").line("10").line("4.5").line("9");
+    enter_world_by_hand(host.context, world);
+    EXPECT_EQ(host.row(17), "Give population multiplier digit ? 1e12");
+    EXPECT_EQ(host.row(18), "?Redo from start");
+    EXPECT_EQ(host.row(22), "?Redo from start");
+    EXPECT_EQ(world.number(NumberSlot::population_multiplier), 9);
+}
+
 TEST(ManualInput, ATypedZoneInSmallLettersBecomesItsCapital) {
     struct Case {
         const char* typed;

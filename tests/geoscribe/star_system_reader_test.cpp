@@ -113,6 +113,13 @@ TEST_F(StarSystemReader, ASatelliteCountMustFitTheSatelliteTables) {
     EXPECT_TRUE(host.console.script_done());
 }
 
+TEST_F(StarSystemReader, AnOverriddenPopulationMultiplierMustBeADigit) {
+    host.console.line("18").line("1000000").line("x").line("7").line("0");
+    EXPECT_TRUE(read("A:\\RINGED.STM"));
+    EXPECT_EQ(world.number(NumberSlot::population_multiplier), 7);
+    EXPECT_TRUE(host.console.script_done());
+}
+
 TEST_F(StarSystemReader, AFiledSheetIsNotedUnderTheListing) {
     host.console.line("0");
     EXPECT_TRUE(read("A:\\FILED.STM"));
