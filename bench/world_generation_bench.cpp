@@ -1,0 +1,43 @@
+// How long one world takes: reading a sample star-system file's lines, the whole generation and
+// the seven printed pages, on a console that answers every question with its default.
+#include "answering_console.h"
+#include "code_values.h"
+#include "context.h"
+#include "printing_and_filing.h"
+#include "star_system_reader.h"
+#include "text_file.h"
+#include "world_generation.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path sample =
+    std::filesystem::path(SAMPLE_DATA_DIR) / "systems" / "VELTRANE.STM";
+
+void generate_and_print_a_world(benchmark::State& state) {
+    const auto lines = standutl::read_text_lines(sample).lines;
+    standutl::Drives drives(sample.parent_path());
+    standutl::SpawningRunner programs;
+    standutl::HostPrinter printer(drives, programs);
+    standutl::FixedClock clock{45123.45, "12-31-2026"};
+    double seed = 1;
+    for (auto _ : state) {
+        standutl::AnsweringConsole console;
+        standutl::RandomDice dice(seed++);
+        standutl::Context context{
+            console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
+        geoscribe::WorldRecord world;
+        geoscribe::read_world_from_star_system_lines(context, world, lines);
+        geoscribe::resolve_code_values(context, world);
+        geoscribe::build_profile_code(world);
+        geoscribe::generate_world(context, world);
+        benchmark::DoNotOptimize(geoscribe::printed_pages_text(context, world));
+    }
+}
+BENCHMARK(generate_and_print_a_world);
+
+} // namespace
+
+BENCHMARK_MAIN();
