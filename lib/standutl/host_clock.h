@@ -26,10 +26,6 @@ public:
     FixedClock(double seconds, std::string date) : seconds_(seconds), date_(std::move(date)) {}
     double seconds_since_midnight() const override { return seconds_; }
     std::string date_text() const override { return date_; }
-    void set(double seconds, std::string date) {
-        seconds_ = seconds;
-        date_ = std::move(date);
-    }
 
 private:
     double seconds_;
