@@ -10,7 +10,6 @@
 #include "typed_answer.h"
 
 #include <string>
-#include <string_view>
 
 namespace geoscribe {
 namespace {
@@ -24,17 +23,6 @@ void ask_codes(standutl::Context& context, WorldRecord& world) {
         console.print_text(code_labels[static_cast<std::size_t>(code - 1)], LineEnd::none);
         world.text(code_text_slot(code)) = standutl::to_upper(standutl::ask_text(console, ""));
         resolve_code_value(context, world, code);
-    }
-}
-
-// A number the answer must fit (a satellite count, a multiplier digit); others are asked again.
-double ask_fitting_number(Console& console, std::string_view prompt, bool (*fits)(double)) {
-    for (;;) {
-        const double number = standutl::ask_number(console, prompt);
-        if (fits(number)) {
-            return number;
-        }
-        console.print_text(standutl::redo_from_start);
     }
 }
 
@@ -58,7 +46,7 @@ void enter_world_by_hand(standutl::Context& context, WorldRecord& world) {
         standutl::ask_number(console, "Give orbit if satellite ");
     if (world.number(NumberSlot::satellite_orbit) == 0) {
         world.number(NumberSlot::satellite_count) =
-            ask_fitting_number(console, "Give number of satellites ", fits_satellite_tables);
+            standutl::ask_number(console, "Give number of satellites ", fits_satellite_tables);
     }
 
     world.text(TextSlot::orbit_zone) =
@@ -75,7 +63,7 @@ void enter_world_by_hand(standutl::Context& context, WorldRecord& world) {
     world.number(NumberSlot::day_length) =
         standutl::ask_number(console, "Give day length in hours ");
     world.number(NumberSlot::population_multiplier) =
-        ask_fitting_number(console, "Give population multiplier digit ", is_multiplier_digit);
+        standutl::ask_number(console, "Give population multiplier digit ", is_multiplier_digit);
 }
 
 } // namespace geoscribe

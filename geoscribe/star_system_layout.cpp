@@ -239,11 +239,11 @@ double held_satellite_count(double count) {
 }
 
 bool fits_satellite_tables(double count) {
-    return count == std::floor(count) && count >= 0 && count <= satellite_table_size;
+    return standutl::is_whole_number_within(count, 0, satellite_table_size);
 }
 
 bool is_multiplier_digit(double multiplier) {
-    return multiplier == std::floor(multiplier) && multiplier >= 0 && multiplier <= 9;
+    return standutl::is_whole_number_within(multiplier, 0, 9);
 }
 
 bool acceptable_parameter_value(int number, std::string_view value) {

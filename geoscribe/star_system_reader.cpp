@@ -9,7 +9,6 @@
 #include "text_file.h"
 #include "typed_answer.h"
 
-#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -105,34 +104,20 @@ void show_parameters(Console& console, const StarSystemParameters& parameters) {
     console.set_colour(colour::white);
 }
 
-bool is_whole_number_within(double value, double low, double high) {
-    return value == std::floor(value) && value >= low && value <= high;
-}
-
 // The parameter to override, or 0 to accept; a number that names no parameter is asked again.
 int ask_parameter_number(Console& console) {
-    for (;;) {
-        const double number = standutl::ask_number(console, override_prompt);
-        if (number <= 0) {
-            return 0;
-        }
-        if (is_whole_number_within(number, 1, parameter_count)) {
-            return static_cast<int>(number);
-        }
-        console.print_text(standutl::redo_from_start);
-    }
+    const double number = standutl::ask_number(console, override_prompt, [](double typed) {
+        return typed <= 0 || standutl::is_whole_number_within(typed, 1, parameter_count);
+    });
+    return number <= 0 ? 0 : static_cast<int>(number);
 }
 
 // The new value of a parameter; a satellite count must fit the satellite tables and a
 // population multiplier must be a digit.
 std::string ask_parameter_value(Console& console, int number) {
-    for (;;) {
-        std::string value = standutl::ask_text(console, "");
-        if (acceptable_parameter_value(number, value)) {
-            return value;
-        }
-        console.print_text(standutl::redo_from_start);
-    }
+    return standutl::ask_text(console, "", [number](const std::string& value) {
+        return acceptable_parameter_value(number, value);
+    });
 }
 
 void review_parameters(Console& console, StarSystemParameters& parameters) {

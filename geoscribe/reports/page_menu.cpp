@@ -1,10 +1,10 @@
 #include "page_menu.h"
 
 #include "context.h"
+#include "number_text.h"
 #include "option_line.h"
 
 #include <array>
-#include <cmath>
 
 namespace geoscribe {
 namespace {
@@ -21,8 +21,7 @@ void page_menu(ReportPages& report) {
     context.lib.menu_word.clear(); // the normal look, whatever mode word an earlier screen left
     standutl::option_line(context, page_menu_options);
     const double chosen = context.lib.menu_choice;
-    if (chosen >= 1 && chosen <= static_cast<double>(option_choices.size()) &&
-        chosen == std::floor(chosen)) {
+    if (standutl::is_whole_number_within(chosen, 1, static_cast<double>(option_choices.size()))) {
         report.menu_option = static_cast<int>(chosen);
         report.choice = option_choices[static_cast<std::size_t>(report.menu_option - 1)];
     }

@@ -152,6 +152,10 @@ double integer_part(double value) {
     return std::floor(round7(value));
 }
 
+bool is_whole_number_within(double value, double low, double high) {
+    return value == std::floor(value) && value >= low && value <= high;
+}
+
 double numeric_value(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && is_blank(text[start])) {

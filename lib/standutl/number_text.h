@@ -25,6 +25,9 @@ double round7(double value);
 // figures give decimal results: 0.3 * 10 stays 3, not 2.
 double integer_part(double value);
 
+// True for a whole number from low to high (a count, a digit, a choice of a list).
+bool is_whole_number_within(double value, double low, double high);
+
 // The numeric value of a text: leading blanks skipped, then the longest numeric prefix
 // ("12abc" is 12, "abc" is 0).
 double numeric_value(std::string_view text);

@@ -2,6 +2,7 @@
 #include "date_text.h"
 #include "key_wait.h"
 #include "keys.h"
+#include "number_text.h"
 #include "program_flow.h"
 #include "screen_text.h"
 #include "test_host.h"
@@ -118,6 +119,20 @@ TEST(TypedAnswers, AnEmptyNumberIsZero) {
     TestHost host;
     host.console.line("");
     EXPECT_EQ(ask_number(host.console, "Give day length in hours "), 0);
+}
+
+TEST(TypedAnswers, AnAnswerTheQuestionRefusesIsAskedAgain) {
+    TestHost host;
+    host.console.line("13").line("2.5").line("12").line("x").line("ok");
+    EXPECT_EQ(ask_number(host.console, "Satellites ",
+                         [](double count) { return is_whole_number_within(count, 0, 12); }),
+              12);
+    EXPECT_EQ(host.row(2), "?Redo from start");
+    EXPECT_EQ(host.row(4), "?Redo from start");
+    EXPECT_EQ(
+        ask_text(host.console, "Word ", [](const std::string& word) { return word.size() > 1; }),
+        "ok");
+    EXPECT_EQ(host.row(7), "?Redo from start");
 }
 
 TEST(TypedAnswers, TextsLoseTheirBlanksAndRefuseCommas) {
