@@ -134,7 +134,9 @@ TmuxSession::TmuxSession(const std::string& command, SessionOptions options)
     for (const auto& [name, value] : options.environment) {
         script += "export " + name + "=" + shell_quote(value) + "; ";
     }
-    script += command;
+    // The shell notes the command's exit status in a file: tmux's own record of a dead pane's
+    // status can stay empty when the pane's end and the process's end race.
+    script += command + "\necho $? > " + shell_quote(exit_status_file().string());
     const int status = run_quiet({"tmux", "-L", socket_, "-f", config.string(), "new-session", "-d",
                                   "-x", std::to_string(options.width), "-y",
                                   std::to_string(options.height), "sh", "-c", script});
@@ -222,13 +224,16 @@ bool TmuxSession::wait_for_absence(const std::string& text,
     return false;
 }
 
+fs::path TmuxSession::exit_status_file() const {
+    return scratch_.path() / "exit-status";
+}
+
 int TmuxSession::wait_for_exit(std::chrono::milliseconds timeout) const {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
-        const auto state =
-            tmux({"display-message", "-p", "-t", "0", "#{pane_dead} #{pane_dead_status}"});
-        if (!state.empty() && state.front().rfind("1 ", 0) == 0) {
-            return std::stoi(state.front().substr(2));
+        const std::string status = testing_support::read_file(exit_status_file());
+        if (!status.empty() && status.back() == '\n') {
+            return std::stoi(status);
         }
         std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < deadline);

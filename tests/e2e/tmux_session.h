@@ -58,6 +58,7 @@ public:
     static constexpr std::chrono::milliseconds default_timeout = 20s;
 
 private:
+    std::filesystem::path exit_status_file() const;
     std::vector<std::string> tmux(std::vector<std::string> arguments) const;
     std::string tmux_output(std::vector<std::string> arguments) const;
 
