@@ -75,8 +75,7 @@ void write_legend_line(const WorldRecord& world, ReportSink& sink, const LegendL
 void write_code_summary_page(ReportPages& report, ReportSink& sink) {
     const WorldRecord& world = report.world;
     begin_page(report, sink, 7);
-    sink.set_colour(colour::green);
-    sink.line("CODE SUMMARY");
+    section_title(sink, "CODE SUMMARY");
     const LegendLine heading{{"Digit"}, {"Religious"}, {"Law"}, {"Technology"}};
     write_legend_line(world, sink, heading);
     for (const LegendLine& line : legend) {

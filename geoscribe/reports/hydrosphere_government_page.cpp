@@ -35,8 +35,7 @@ constexpr LabelColumns religious_item{1, 0, 21};
 constexpr LabelColumns tech_item{41, 0, 55};
 
 void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
-    sink.set_colour(colour::green);
-    sink.line("HYDROSPHERE RELATED");
+    section_title(sink, "HYDROSPHERE RELATED");
     labelled_masked(sink, hydrographic_item, "Actual hydrographic", "###%",
                     world.number(NumberSlot::hydro_percent));
     label_at(sink, composition_column, "Composition: ");
@@ -65,8 +64,7 @@ void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
 }
 
 void write_resources(const WorldRecord& world, ReportSink& sink) {
-    sink.set_colour(colour::green);
-    sink.line("RESOURCES");
+    section_title(sink, "RESOURCES");
     for (std::size_t index = 0; index < resource_labels.size(); ++index) {
         const TextSlot rating = text_slot_after(TextSlot::resource_first, static_cast<int>(index));
         labelled_text(sink, resource_columns[index % resources_per_row], resource_labels[index],
@@ -79,8 +77,7 @@ void write_resources(const WorldRecord& world, ReportSink& sink) {
 }
 
 void write_government_and_law(const WorldRecord& world, ReportSink& sink) {
-    sink.set_colour(colour::green);
-    sink.line("GOVERNMENT AND LAW RELATED");
+    section_title(sink, "GOVERNMENT AND LAW RELATED");
     sink.set_colour(colour::cyan);
     for (int nation = 0; nation < nation_count; ++nation) {
         sink.text(world.text(text_slot_after(TextSlot::nation_government_text_first, nation)));

@@ -21,6 +21,11 @@ void label_and_colon(ReportSink& sink, LabelColumns item, std::string_view label
 
 } // namespace
 
+void section_title(ReportSink& sink, std::string_view title) {
+    sink.set_colour(colour::green);
+    sink.line(title);
+}
+
 void label_at(ReportSink& sink, int column, std::string_view text) {
     sink.set_colour(colour::white);
     sink.move_to(column);

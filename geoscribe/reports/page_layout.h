@@ -20,6 +20,9 @@ struct LabelColumns {
 inline constexpr LabelColumns left_half{1, 18, 20};
 inline constexpr LabelColumns right_half{40, 58, 60};
 
+// A section title: in colour 2, on a line of its own.
+void section_title(ReportSink& sink, std::string_view title);
+
 // A text in colour 7 or colour 3 at a column.
 void label_at(ReportSink& sink, int column, std::string_view text);
 void value_at(ReportSink& sink, int column, std::string_view text);

@@ -49,8 +49,7 @@ constexpr LabelColumns attitude_left{1, 0, 20};
 void write_population_page(ReportPages& report, ReportSink& sink) {
     const WorldRecord& world = report.world;
     begin_page(report, sink, 3);
-    sink.set_colour(colour::green);
-    sink.line("POPULATION RELATED");
+    section_title(sink, "POPULATION RELATED");
     labelled_masked(sink, left_half, "Total population", population_mask,
                     world.number(NumberSlot::total_population));
     sink.newline();

@@ -75,8 +75,7 @@ void write_temperature_rows(const WorldRecord& world, ReportSink& sink) {
 void write_size_atmosphere_page(ReportPages& report, ReportSink& sink) {
     const WorldRecord& world = report.world;
     begin_page(report, sink, 1);
-    sink.set_colour(colour::green);
-    sink.line("SIZE AND ATMOSPHERE RELATED");
+    section_title(sink, "SIZE AND ATMOSPHERE RELATED");
 
     labelled_text(sink, left_half, "World Profile", world.text(TextSlot::profile_code));
     labelled_text(sink, right_half, "Core type", world.text(TextSlot::core_type));

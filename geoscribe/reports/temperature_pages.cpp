@@ -51,9 +51,9 @@ constexpr std::array<double TemperatureRow::*, 4> season_figures = {
 constexpr int season_figures_column = 15;
 constexpr const char* survivable_mark = "    L";
 
+// The worksheet pages leave an empty line under their title.
 void write_title(ReportSink& sink, const char* title) {
-    sink.set_colour(colour::green);
-    sink.line(title);
+    section_title(sink, title);
     sink.newline();
 }
 
