@@ -12,6 +12,24 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::read_file;
 
+// Main menu "1", drive A, VELTRANE.STM (number 4), the parameters accepted and the tilt kept. The
+// notes of the listing are checked before the override screen's prompt is answered.
+void read_veltrane(TmuxSession& session, const std::string& note = "") {
+    session.send_keys({"1"});
+    ASSERT_TRUE(session.wait_for("Select disk drive")) << session.screen();
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("VELTRANE.STM")) << session.screen();
+    session.send_keys({"4", "Enter"});
+    ASSERT_TRUE(session.wait_for("Enter number of parameter to override [ACCEPT] ?"))
+        << session.screen();
+    if (!note.empty()) {
+        EXPECT_NE(session.screen().find(note), std::string::npos) << session.screen();
+    }
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("New value [OLD] ?")) << session.screen();
+    session.send_keys({"Enter"});
+}
+
 TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     testing_support::TempDir drive_a;
     fs::copy(fs::path(SAMPLE_DATA_DIR) / "systems", drive_a.path(), fs::copy_options::recursive);
@@ -22,16 +40,7 @@ TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     TmuxSession session(program_path("geoscribe").string() + " --seed 2025", options);
     ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
 
-    session.send_keys({"1"});
-    ASSERT_TRUE(session.wait_for("Select disk drive")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("VELTRANE.STM")) << session.screen();
-    session.send_keys({"4", "Enter"});
-    ASSERT_TRUE(session.wait_for("Enter number of parameter to override [ACCEPT] ?"))
-        << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("New value [OLD] ?")) << session.screen();
-    session.send_keys({"Enter"});
+    read_veltrane(session);
 
     const char* const page_titles[] = {"SIZE AND ATMOSPHERE RELATED",
                                        "HYDROSPHERE RELATED",
@@ -72,16 +81,7 @@ TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     // search does not wrap, so Home first.
     session.send_keys({"Home", "R", "Enter"});
     ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
-    session.send_keys({"1"});
-    ASSERT_TRUE(session.wait_for("Select disk drive")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("VELTRANE.STM")) << session.screen();
-    session.send_keys({"4", "Enter"});
-    ASSERT_TRUE(session.wait_for("** NOTE - WORLD DETAIL SHEET ALREADY FILED IN STM **"))
-        << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("New value [OLD] ?")) << session.screen();
-    session.send_keys({"Enter"});
+    read_veltrane(session, "** NOTE - WORLD DETAIL SHEET ALREADY FILED IN STM **");
     ASSERT_TRUE(session.wait_for("PAGE 1")) << session.screen();
     session.send_keys({"Q"});
     EXPECT_EQ(session.wait_for_exit(), 0) << session.screen();
