@@ -1,12 +1,12 @@
 // How long one world takes: reading a sample star-system file's lines, the whole generation and
 // the seven printed pages, on a console that answers every question with its default.
-#include "answering_console.h"
-#include "code_values.h"
-#include "context.h"
-#include "printing_and_filing.h"
-#include "star_system_reader.h"
-#include "text_file.h"
-#include "world_generation.h"
+#include "geoscribe/code_values.h"
+#include "geoscribe/generation/world_generation.h"
+#include "geoscribe/reports/printing_and_filing.h"
+#include "geoscribe/star_system/star_system_reader.h"
+#include "standutl/context.h"
+#include "standutl/host/text_file.h"
+#include "standutl/screen/answering_console.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

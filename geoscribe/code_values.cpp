@@ -1,8 +1,8 @@
-#include "code_values.h"
+#include "geoscribe/code_values.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "typed_answer.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/typed_answer.h"
+#include "standutl/format/number_text.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The world's eight code characters and their numeric values.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 #include <optional>
 #include <string_view>

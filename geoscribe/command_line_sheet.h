@@ -4,7 +4,7 @@
 // every question with its default: the parameters as read, the rolled axial tilt kept.
 #pragma once
 
-#include "host_clock.h"
+#include "standutl/host/host_clock.h"
 
 #include <filesystem>
 #include <optional>

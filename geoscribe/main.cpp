@@ -1,12 +1,12 @@
 // geoscribe: the world generator. Without options it runs on the terminal.
-#include "command_line_sheet.h"
-#include "context.h"
-#include "host_clock.h"
-#include "outside_program.h"
-#include "printer.h"
-#include "program_driver.h"
-#include "program_flow.h"
-#include "terminal_console.h"
+#include "geoscribe/command_line_sheet.h"
+#include "geoscribe/program_driver.h"
+#include "standutl/context.h"
+#include "standutl/host/host_clock.h"
+#include "standutl/host/outside_program.h"
+#include "standutl/host/printer.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/terminal_console.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>

@@ -2,7 +2,7 @@
 // input and the generation steps to the report pages.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

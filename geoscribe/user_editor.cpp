@@ -1,8 +1,8 @@
-#include "user_editor.h"
+#include "geoscribe/user_editor.h"
 
-#include "context.h"
-#include "disk_error.h"
-#include "status_notice.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/status_notice.h"
+#include "standutl/host/disk_error.h"
 
 #include <vector>
 

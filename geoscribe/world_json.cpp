@@ -1,9 +1,9 @@
-#include "world_json.h"
+#include "geoscribe/world_json.h"
 
-#include "cp437.h"
-#include "number_text.h"
-#include "resource_generation.h"
-#include "text_util.h"
+#include "geoscribe/generation/resource_generation.h"
+#include "standutl/format/cp437.h"
+#include "standutl/format/number_text.h"
+#include "standutl/format/text_util.h"
 
 // The JSON formatter is used header-only here, with std::to_chars for its numbers, so that a
 // value is written as its shortest decimal (0.64, not 0.64000000000000001).

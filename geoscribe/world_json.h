@@ -3,8 +3,8 @@
 // reports give them, the temperature worksheet and the terraforming list.
 #pragma once
 
-#include "star_system_layout.h"
-#include "world_record.h"
+#include "geoscribe/star_system/star_system_layout.h"
+#include "geoscribe/world_record.h"
 
 #include <string>
 

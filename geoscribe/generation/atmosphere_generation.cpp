@@ -1,12 +1,12 @@
-#include "atmosphere_generation.h"
+#include "geoscribe/generation/atmosphere_generation.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "roll_table.h"
-#include "rule_basics.h"
-#include "stellar_tables.h"
-#include "typed_answer.h"
-#include "world_conditions.h"
+#include "geoscribe/generation/roll_table.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "geoscribe/generation/stellar_tables.h"
+#include "geoscribe/generation/world_conditions.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/typed_answer.h"
+#include "standutl/format/number_text.h"
 
 #include <algorithm>
 #include <array>

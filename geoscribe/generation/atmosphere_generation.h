@@ -4,7 +4,7 @@
 // asked once, whether to keep the rolled axial tilt.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

@@ -1,10 +1,10 @@
-#include "government_religion_law.h"
+#include "geoscribe/generation/government_religion_law.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "profile_digits.h"
-#include "roll_table.h"
-#include "world_record.h"
+#include "geoscribe/generation/profile_digits.h"
+#include "geoscribe/generation/roll_table.h"
+#include "geoscribe/world_record.h"
+#include "standutl/context.h"
+#include "standutl/format/number_text.h"
 
 #include <algorithm>
 #include <array>

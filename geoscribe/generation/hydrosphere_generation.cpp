@@ -1,9 +1,9 @@
-#include "hydrosphere_generation.h"
+#include "geoscribe/generation/hydrosphere_generation.h"
 
-#include "context.h"
-#include "roll_table.h"
-#include "rule_basics.h"
-#include "world_conditions.h"
+#include "geoscribe/generation/roll_table.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "geoscribe/generation/world_conditions.h"
+#include "standutl/context.h"
 
 #include <algorithm>
 #include <array>

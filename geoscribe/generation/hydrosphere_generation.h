@@ -3,7 +3,7 @@
 // their seas, islands, lakes or archipelagos, and the volcanoes.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

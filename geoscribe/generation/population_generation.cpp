@@ -1,9 +1,9 @@
-#include "population_generation.h"
+#include "geoscribe/generation/population_generation.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "rule_basics.h"
-#include "text_util.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "standutl/context.h"
+#include "standutl/format/number_text.h"
+#include "standutl/format/text_util.h"
 
 #include <algorithm>
 #include <cmath>

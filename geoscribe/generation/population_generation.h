@@ -3,7 +3,7 @@
 // by the world's own starport at the start of the size step.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

@@ -1,6 +1,6 @@
-#include "profile_digits.h"
+#include "geoscribe/generation/profile_digits.h"
 
-#include "number_text.h"
+#include "standutl/format/number_text.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "resource_generation.h"
+#include "geoscribe/generation/resource_generation.h"
 
-#include "context.h"
-#include "rule_basics.h"
-#include "world_conditions.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "geoscribe/generation/world_conditions.h"
+#include "standutl/context.h"
 
 namespace geoscribe {
 namespace {

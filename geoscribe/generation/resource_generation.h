@@ -3,7 +3,7 @@
 // hydrosphere step.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

@@ -2,8 +2,8 @@
 // whose size comes from a table, 2D6, and whether a value is one of a rule's list.
 #pragma once
 
-#include "dice.h"
-#include "number_text.h"
+#include "standutl/format/number_text.h"
+#include "standutl/host/dice.h"
 
 #include <algorithm>
 #include <cmath>

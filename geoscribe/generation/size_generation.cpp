@@ -1,12 +1,12 @@
-#include "size_generation.h"
+#include "geoscribe/generation/size_generation.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "orbit_column_header.h"
-#include "population_generation.h"
-#include "roll_table.h"
-#include "rule_basics.h"
-#include "stellar_tables.h"
+#include "geoscribe/generation/population_generation.h"
+#include "geoscribe/generation/roll_table.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "geoscribe/generation/stellar_tables.h"
+#include "geoscribe/star_system/orbit_column_header.h"
+#include "standutl/context.h"
+#include "standutl/format/number_text.h"
 
 #include <algorithm>
 #include <array>

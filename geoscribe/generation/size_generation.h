@@ -3,7 +3,7 @@
 // as they add their tidal stress.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

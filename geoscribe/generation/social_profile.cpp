@@ -1,10 +1,10 @@
-#include "social_profile.h"
+#include "geoscribe/generation/social_profile.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "roll_table.h"
-#include "world_conditions.h"
-#include "world_record.h"
+#include "geoscribe/generation/roll_table.h"
+#include "geoscribe/generation/world_conditions.h"
+#include "geoscribe/world_record.h"
+#include "standutl/context.h"
+#include "standutl/format/number_text.h"
 
 #include <algorithm>
 #include <array>

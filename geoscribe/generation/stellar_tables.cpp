@@ -1,7 +1,7 @@
-#include "stellar_tables.h"
+#include "geoscribe/generation/stellar_tables.h"
 
-#include "rule_basics.h"
-#include "text_util.h"
+#include "geoscribe/generation/rule_basics.h"
+#include "standutl/format/text_util.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@ namespace standutl {
 struct Context;
 }
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace geoscribe {
 

@@ -1,7 +1,7 @@
-#include "temperature_worksheet.h"
+#include "geoscribe/generation/temperature_worksheet.h"
 
-#include "context.h"
-#include "world_record.h"
+#include "geoscribe/world_record.h"
+#include "standutl/context.h"
 
 #include <algorithm>
 #include <array>

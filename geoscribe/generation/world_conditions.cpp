@@ -1,6 +1,6 @@
-#include "world_conditions.h"
+#include "geoscribe/generation/world_conditions.h"
 
-#include "rule_basics.h"
+#include "geoscribe/generation/rule_basics.h"
 
 #include <algorithm>
 

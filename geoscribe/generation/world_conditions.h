@@ -24,8 +24,8 @@
 // text letter for letter.
 #pragma once
 
-#include "dice.h"
-#include "world_record.h"
+#include "geoscribe/world_record.h"
+#include "standutl/host/dice.h"
 
 #include <array>
 #include <climits>

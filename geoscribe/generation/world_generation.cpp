@@ -1,15 +1,15 @@
-#include "world_generation.h"
+#include "geoscribe/generation/world_generation.h"
 
-#include "atmosphere_generation.h"
-#include "context.h"
-#include "government_religion_law.h"
-#include "hydrosphere_generation.h"
-#include "population_generation.h"
-#include "resource_generation.h"
-#include "size_generation.h"
-#include "social_profile.h"
-#include "technology_profile.h"
-#include "temperature_worksheet.h"
+#include "geoscribe/generation/atmosphere_generation.h"
+#include "geoscribe/generation/government_religion_law.h"
+#include "geoscribe/generation/hydrosphere_generation.h"
+#include "geoscribe/generation/population_generation.h"
+#include "geoscribe/generation/resource_generation.h"
+#include "geoscribe/generation/size_generation.h"
+#include "geoscribe/generation/social_profile.h"
+#include "geoscribe/generation/technology_profile.h"
+#include "geoscribe/generation/temperature_worksheet.h"
+#include "standutl/context.h"
 
 namespace geoscribe {
 namespace {

@@ -2,7 +2,7 @@
 // worksheet. Each prints its heading and results as it goes.
 #pragma once
 
-#include "world_record.h"
+#include "geoscribe/world_record.h"
 
 namespace standutl {
 struct Context;

@@ -1,9 +1,9 @@
-#include "code_summary_page.h"
+#include "geoscribe/reports/code_summary_page.h"
 
-#include "console.h"
-#include "context.h"
-#include "page_header.h"
-#include "page_layout.h"
+#include "geoscribe/reports/page_header.h"
+#include "geoscribe/reports/page_layout.h"
+#include "standutl/context.h"
+#include "standutl/screen/console.h"
 
 #include <array>
 #include <optional>

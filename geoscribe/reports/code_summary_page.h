@@ -2,8 +2,8 @@
 // profiles in its free cells; on paper it ends with the date of generation.
 #pragma once
 
-#include "report_pages.h"
-#include "report_sink.h"
+#include "geoscribe/reports/report_pages.h"
+#include "geoscribe/reports/report_sink.h"
 
 namespace geoscribe {
 

@@ -1,8 +1,8 @@
-#include "hydrosphere_government_page.h"
+#include "geoscribe/reports/hydrosphere_government_page.h"
 
-#include "console.h"
-#include "page_header.h"
-#include "page_layout.h"
+#include "geoscribe/reports/page_header.h"
+#include "geoscribe/reports/page_layout.h"
+#include "standutl/screen/console.h"
 
 #include <array>
 

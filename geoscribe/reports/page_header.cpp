@@ -1,7 +1,7 @@
-#include "page_header.h"
+#include "geoscribe/reports/page_header.h"
 
-#include "console.h"
-#include "page_menu.h"
+#include "geoscribe/reports/page_menu.h"
+#include "standutl/screen/console.h"
 
 namespace geoscribe {
 namespace {

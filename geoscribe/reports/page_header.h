@@ -2,8 +2,8 @@
 // number, and on the screen the menu line under the page.
 #pragma once
 
-#include "report_pages.h"
-#include "report_sink.h"
+#include "geoscribe/reports/report_pages.h"
+#include "geoscribe/reports/report_sink.h"
 
 namespace geoscribe {
 

@@ -1,7 +1,7 @@
-#include "page_layout.h"
+#include "geoscribe/reports/page_layout.h"
 
-#include "console.h"
-#include "cp437.h"
+#include "standutl/format/cp437.h"
+#include "standutl/screen/console.h"
 
 namespace geoscribe {
 namespace {

@@ -2,7 +2,7 @@
 // 3, and rows made of a label, a colon column and a value column.
 #pragma once
 
-#include "report_sink.h"
+#include "geoscribe/reports/report_sink.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "page_menu.h"
+#include "geoscribe/reports/page_menu.h"
 
-#include "context.h"
-#include "number_text.h"
-#include "option_line.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/option_line.h"
+#include "standutl/format/number_text.h"
 
 #include <array>
 

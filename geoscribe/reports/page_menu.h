@@ -1,7 +1,7 @@
 // The menu line under a report page.
 #pragma once
 
-#include "report_pages.h"
+#include "geoscribe/reports/report_pages.h"
 
 namespace geoscribe {
 

@@ -1,11 +1,11 @@
-#include "printing_and_filing.h"
+#include "geoscribe/reports/printing_and_filing.h"
 
-#include "context.h"
-#include "disk_error.h"
-#include "file_selector.h"
-#include "report_pages.h"
-#include "status_notice.h"
-#include "text_file.h"
+#include "geoscribe/reports/report_pages.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/status_notice.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
 
 namespace geoscribe {
 namespace {

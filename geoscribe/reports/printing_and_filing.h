@@ -3,8 +3,8 @@
 // that the file keeps the world's survey beside the layout it came from.
 #pragma once
 
-#include "report_sink.h"
-#include "world_record.h"
+#include "geoscribe/reports/report_sink.h"
+#include "geoscribe/world_record.h"
 
 #include <string>
 #include <string_view>

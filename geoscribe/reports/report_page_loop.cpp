@@ -1,9 +1,9 @@
-#include "report_page_loop.h"
+#include "geoscribe/reports/report_page_loop.h"
 
-#include "context.h"
-#include "printing_and_filing.h"
-#include "program_flow.h"
-#include "report_pages.h"
+#include "geoscribe/reports/printing_and_filing.h"
+#include "geoscribe/reports/report_pages.h"
+#include "standutl/context.h"
+#include "standutl/program_flow.h"
 
 namespace geoscribe {
 namespace {

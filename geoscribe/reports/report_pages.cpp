@@ -1,10 +1,10 @@
-#include "report_pages.h"
+#include "geoscribe/reports/report_pages.h"
 
-#include "code_summary_page.h"
-#include "hydrosphere_government_page.h"
-#include "population_page.h"
-#include "size_atmosphere_page.h"
-#include "temperature_pages.h"
+#include "geoscribe/reports/code_summary_page.h"
+#include "geoscribe/reports/hydrosphere_government_page.h"
+#include "geoscribe/reports/population_page.h"
+#include "geoscribe/reports/size_atmosphere_page.h"
+#include "geoscribe/reports/temperature_pages.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // reads and what the menu line under a page sets.
 #pragma once
 
-#include "report_sink.h"
-#include "world_record.h"
+#include "geoscribe/reports/report_sink.h"
+#include "geoscribe/world_record.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "report_sink.h"
+#include "geoscribe/reports/report_sink.h"
 
-#include "console.h"
-#include "number_text.h"
-#include "picture_mask.h"
+#include "standutl/format/number_text.h"
+#include "standutl/format/picture_mask.h"
+#include "standutl/screen/console.h"
 
 namespace geoscribe {
 

@@ -1,8 +1,8 @@
 // Report page 1: the world's physical data, size and atmosphere.
 #pragma once
 
-#include "report_pages.h"
-#include "report_sink.h"
+#include "geoscribe/reports/report_pages.h"
+#include "geoscribe/reports/report_sink.h"
 
 namespace geoscribe {
 

@@ -1,9 +1,9 @@
-#include "temperature_pages.h"
+#include "geoscribe/reports/temperature_pages.h"
 
-#include "console.h"
-#include "number_text.h"
-#include "page_header.h"
-#include "page_layout.h"
+#include "geoscribe/reports/page_header.h"
+#include "geoscribe/reports/page_layout.h"
+#include "standutl/format/number_text.h"
+#include "standutl/screen/console.h"
 
 #include <array>
 #include <span>

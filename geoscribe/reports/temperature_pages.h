@@ -3,8 +3,8 @@
 // page 6 the four season and time-of-day figures with the rows a human can survive in marked.
 #pragma once
 
-#include "report_pages.h"
-#include "report_sink.h"
+#include "geoscribe/reports/report_pages.h"
+#include "geoscribe/reports/report_sink.h"
 
 namespace geoscribe {
 

@@ -3,14 +3,14 @@
 // build as many as it likes.
 #pragma once
 
-#include "console.h"
-#include "dice.h"
-#include "drives.h"
-#include "environment.h"
-#include "host_clock.h"
-#include "lib_state.h"
-#include "outside_program.h"
-#include "printer.h"
+#include "standutl/host/dice.h"
+#include "standutl/host/drives.h"
+#include "standutl/host/environment.h"
+#include "standutl/host/host_clock.h"
+#include "standutl/host/outside_program.h"
+#include "standutl/host/printer.h"
+#include "standutl/lib_state.h"
+#include "standutl/screen/console.h"
 
 namespace standutl {
 

@@ -1,6 +1,6 @@
 // A test-only program on the real terminal backend: it shows each key it reads as its codes
 // ("key 0 72" for an extended key, "key 9" for Tab), one key a row, until "!" comes.
-#include "terminal_console.h"
+#include "standutl/screen/terminal_console.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "code_values.h"
+#include "geoscribe/code_values.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "command_line_sheet.h"
-#include "star_system_layout.h"
+#include "geoscribe/command_line_sheet.h"
+#include "geoscribe/star_system/star_system_layout.h"
+#include "standutl/host/text_file.h"
 #include "temp_dir.h"
-#include "text_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "keys.h"
-#include "program_driver.h"
-#include "program_flow.h"
+#include "geoscribe/program_driver.h"
+#include "standutl/format/text_util.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/keys.h"
 #include "test_host.h"
-#include "text_util.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "test_host.h"
 
-#include "text_util.h"
+#include "standutl/format/text_util.h"
 
 namespace testing_support {
 

@@ -3,8 +3,8 @@
 // scripted dice, and a Context over them all.
 #pragma once
 
-#include "context.h"
-#include "memory_console.h"
+#include "standutl/context.h"
+#include "standutl/screen/memory_console.h"
 #include "temp_dir.h"
 
 #include <map>

@@ -1,5 +1,5 @@
-#include "atmosphere_generation.h"
 #include "dice_script.h"
+#include "geoscribe/generation/atmosphere_generation.h"
 #include "test_host.h"
 
 #include <array>

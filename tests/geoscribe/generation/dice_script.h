@@ -2,7 +2,7 @@
 // ("a 2D6 of 9" becomes the faces 6 and 3), and the roll that probes a target flag.
 #pragma once
 
-#include "dice.h"
+#include "standutl/host/dice.h"
 
 #include <algorithm>
 #include <array>

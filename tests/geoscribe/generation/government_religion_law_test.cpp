@@ -1,8 +1,8 @@
 #include "dice_script.h"
-#include "government_religion_law.h"
-#include "profile_digits.h"
+#include "geoscribe/generation/government_religion_law.h"
+#include "geoscribe/generation/profile_digits.h"
+#include "geoscribe/world_record.h"
 #include "test_host.h"
-#include "world_record.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

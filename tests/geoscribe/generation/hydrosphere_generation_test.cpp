@@ -1,5 +1,5 @@
 #include "dice_script.h"
-#include "hydrosphere_generation.h"
+#include "geoscribe/generation/hydrosphere_generation.h"
 #include "test_host.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "dice_script.h"
-#include "population_generation.h"
+#include "geoscribe/generation/population_generation.h"
 #include "test_host.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "profile_digits.h"
+#include "geoscribe/generation/profile_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "dice_script.h"
-#include "resource_generation.h"
+#include "geoscribe/generation/resource_generation.h"
 #include "test_host.h"
 
 #include <array>

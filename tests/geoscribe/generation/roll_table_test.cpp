@@ -1,4 +1,4 @@
-#include "roll_table.h"
+#include "geoscribe/generation/roll_table.h"
 
 #include <array>
 #include <gtest/gtest.h>

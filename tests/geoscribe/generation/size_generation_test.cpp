@@ -1,6 +1,6 @@
 #include "dice_script.h"
-#include "number_text.h"
-#include "size_generation.h"
+#include "geoscribe/generation/size_generation.h"
+#include "standutl/format/number_text.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "stellar_tables.h"
+#include "geoscribe/generation/stellar_tables.h"
 
 #include <gtest/gtest.h>
 #include <optional>

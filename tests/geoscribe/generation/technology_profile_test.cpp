@@ -1,7 +1,7 @@
 #include "dice_script.h"
-#include "technology_profile.h"
+#include "geoscribe/generation/technology_profile.h"
+#include "geoscribe/world_record.h"
 #include "test_host.h"
-#include "world_record.h"
 
 #include <array>
 #include <gtest/gtest.h>

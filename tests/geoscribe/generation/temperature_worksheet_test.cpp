@@ -1,6 +1,6 @@
-#include "temperature_worksheet.h"
+#include "geoscribe/generation/temperature_worksheet.h"
+#include "geoscribe/world_record.h"
 #include "test_host.h"
-#include "world_record.h"
 
 #include <gtest/gtest.h>
 

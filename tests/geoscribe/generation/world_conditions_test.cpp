@@ -1,5 +1,5 @@
+#include "geoscribe/generation/world_conditions.h"
 #include "test_host.h"
-#include "world_conditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Whole generations from seeded dice: every sample world, read from its file with the override
 // screen accepted and the tilt kept, comes out with every slot the report pages read.
-#include "code_values.h"
-#include "star_system_reader.h"
+#include "geoscribe/code_values.h"
+#include "geoscribe/generation/world_generation.h"
+#include "geoscribe/star_system/star_system_reader.h"
+#include "standutl/host/text_file.h"
 #include "test_host.h"
-#include "text_file.h"
-#include "world_generation.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

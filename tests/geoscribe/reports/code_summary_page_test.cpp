@@ -1,4 +1,4 @@
-#include "code_summary_page.h"
+#include "geoscribe/reports/code_summary_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
 

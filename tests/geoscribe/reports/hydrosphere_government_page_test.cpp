@@ -1,4 +1,4 @@
-#include "hydrosphere_government_page.h"
+#include "geoscribe/reports/hydrosphere_government_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
 

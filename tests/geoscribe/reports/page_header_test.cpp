@@ -1,4 +1,4 @@
-#include "page_header.h"
+#include "geoscribe/reports/page_header.h"
 #include "report_test_world.h"
 #include "test_host.h"
 

@@ -1,8 +1,8 @@
-#include "keys.h"
-#include "page_menu.h"
-#include "program_flow.h"
+#include "geoscribe/reports/page_menu.h"
+#include "geoscribe/world_record.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/keys.h"
 #include "test_host.h"
-#include "world_record.h"
 
 #include <gtest/gtest.h>
 

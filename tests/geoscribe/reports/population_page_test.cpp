@@ -1,4 +1,4 @@
-#include "population_page.h"
+#include "geoscribe/reports/population_page.h"
 #include "report_test_world.h"
 #include "test_host.h"
 

@@ -1,9 +1,9 @@
-#include "keys.h"
-#include "printing_and_filing.h"
+#include "geoscribe/reports/printing_and_filing.h"
+#include "geoscribe/star_system/star_system_layout.h"
 #include "report_test_world.h"
-#include "star_system_layout.h"
+#include "standutl/host/text_file.h"
+#include "standutl/screen/keys.h"
 #include "test_host.h"
-#include "text_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "keys.h"
-#include "printing_and_filing.h"
-#include "program_flow.h"
-#include "report_page_loop.h"
+#include "geoscribe/reports/printing_and_filing.h"
+#include "geoscribe/reports/report_page_loop.h"
 #include "report_test_world.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/keys.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>

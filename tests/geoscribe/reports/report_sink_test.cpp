@@ -1,4 +1,4 @@
-#include "report_sink.h"
+#include "geoscribe/reports/report_sink.h"
 #include "report_test_world.h"
 #include "test_host.h"
 

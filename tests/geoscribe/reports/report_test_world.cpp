@@ -1,9 +1,9 @@
 #include "report_test_world.h"
 
-#include "cp437.h"
-#include "keys.h"
-#include "report_sink.h"
-#include "text_util.h"
+#include "geoscribe/reports/report_sink.h"
+#include "standutl/format/cp437.h"
+#include "standutl/format/text_util.h"
+#include "standutl/screen/keys.h"
 
 #include <gtest/gtest.h>
 

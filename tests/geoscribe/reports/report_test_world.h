@@ -3,9 +3,9 @@
 // column.
 #pragma once
 
-#include "report_pages.h"
+#include "geoscribe/reports/report_pages.h"
+#include "geoscribe/world_record.h"
 #include "test_host.h"
-#include "world_record.h"
 
 #include <span>
 #include <string>

@@ -1,5 +1,5 @@
+#include "geoscribe/reports/size_atmosphere_page.h"
 #include "report_test_world.h"
-#include "size_atmosphere_page.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "geoscribe/reports/temperature_pages.h"
 #include "report_test_world.h"
-#include "temperature_pages.h"
 #include "test_host.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,33 @@
+#include "geoscribe/star_system/star_system_files.h"
+
+#include "geoscribe/user_editor.h"
+#include "standutl/context.h"
+#include "standutl/dialogs/file_selector.h"
+
+#include <string_view>
+
+namespace geoscribe {
+namespace {
+
+constexpr std::string_view star_system_ext = "STM";
+
+std::string select_star_system_file(standutl::Context& context, std::string_view title) {
+    std::string dir = "A:\\";
+    std::string confirm = "N";
+    return standutl::select_file(context, title, dir, star_system_ext, confirm);
+}
+
+} // namespace
+
+std::string choose_star_system_file(standutl::Context& context) {
+    return select_star_system_file(context, "Select star system layout file");
+}
+
+void edit_star_system_file(standutl::Context& context) {
+    const std::string chosen = select_star_system_file(context, "Select STM file to edit");
+    if (!chosen.empty()) {
+        edit_in_user_editor(context, chosen);
+    }
+}
+
+} // namespace geoscribe

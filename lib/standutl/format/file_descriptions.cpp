@@ -1,0 +1,113 @@
+#include "standutl/format/file_descriptions.h"
+
+#include "standutl/dialogs/field_editor.h"
+#include "standutl/dialogs/status_notice.h"
+#include "standutl/format/text_util.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
+
+#include <optional>
+#include <vector>
+
+namespace standutl {
+namespace {
+
+struct ListPlace {
+    std::string dir; // ends in a backslash
+    std::string name;
+};
+
+// The directory and the name; an empty dir takes the name's directory part.
+ListPlace place_of(std::string_view dir, std::string_view name) {
+    ListPlace place{std::string(dir), std::string(name)};
+    if (place.dir.empty()) {
+        const std::size_t last_backslash = name.rfind('\\');
+        if (last_backslash != std::string_view::npos) {
+            place.dir = name.substr(0, last_backslash + 1);
+            place.name = name.substr(last_backslash + 1);
+        }
+    }
+    if (place.dir.empty() || place.dir.back() != '\\') {
+        place.dir += '\\';
+    }
+    return place;
+}
+
+std::string list_path(const ListPlace& place) {
+    return place.dir + std::string(description_list_name);
+}
+
+bool describes(std::string_view line, std::string_view name) {
+    if (line.size() < name.size() || !equal_ignoring_case(line.substr(0, name.size()), name)) {
+        return false;
+    }
+    return line.size() == name.size() || line[name.size()] == ' ';
+}
+
+std::string description_in(std::string_view line, std::string_view name) {
+    return mid(line, name.size() + 2);
+}
+
+std::string not_saved(std::string_view action, const std::string& path, const DiskError& error) {
+    return "Description not saved: cannot " + std::string(action) + " " + path + " (disk error " +
+           std::to_string(error.number) + ")";
+}
+
+} // namespace
+
+std::string file_description(Context& context, std::string_view dir, std::string_view name) {
+    const ListPlace place = place_of(dir, name);
+    std::vector<std::string> lines;
+    try {
+        lines = read_text_lines(context.drives.host_path(list_path(place))).lines;
+    } catch (const DiskError&) {
+        return {};
+    }
+    for (const std::string& line : lines) {
+        if (describes(line, place.name)) {
+            return description_in(line, place.name);
+        }
+    }
+    return {};
+}
+
+void set_file_description(Context& context, std::string_view dir, std::string_view name,
+                          std::string_view text, std::string_view ask) {
+    const ListPlace place = place_of(dir, name);
+    const std::string path = list_path(place);
+    std::vector<std::string> lines;
+    try {
+        lines = read_text_lines(context.drives.host_path(path)).lines;
+    } catch (const DiskError& error) {
+        // Only a missing list starts empty: rewriting one that could not be read would lose it.
+        if (error.number != disk_error::file_not_found) {
+            show_notice(context, not_saved("read", path, error));
+            return;
+        }
+    }
+    std::optional<std::size_t> replaced;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (describes(lines[index], place.name)) {
+            replaced = index;
+        }
+    }
+    std::string description = fit_width(text, description_width);
+    if (ask == "Y") {
+        int row = 0;
+        int col = 0;
+        description = edit_field(context, description, row, col);
+    }
+    const std::string line = place.name + " " + description;
+    if (replaced) {
+        lines[*replaced] = line;
+    } else {
+        lines.push_back(line);
+    }
+    try {
+        write_text_lines(context.drives.host_path(path), lines);
+    } catch (const DiskError& error) {
+        show_notice(context, not_saved("write", path, error));
+    }
+}
+
+} // namespace standutl

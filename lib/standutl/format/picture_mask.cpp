@@ -1,0 +1,242 @@
+#include "standutl/format/picture_mask.h"
+
+#include "standutl/format/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace standutl {
+namespace {
+
+struct NumberField {
+    bool leading_plus = false;
+    bool commas = false;
+    bool point = false;
+    int integer_places = 0; // "#" and "," left of the point
+    int fraction_places = 0;
+};
+
+struct TextField {
+    int width = 0;
+};
+
+struct Literal {
+    std::string text;
+};
+
+using Token = std::variant<Literal, NumberField, TextField>;
+
+bool starts_number_field(std::string_view mask, std::size_t pos) {
+    auto digit_at = [&](std::size_t p) { return p < mask.size() && mask[p] == '#'; };
+    if (digit_at(pos)) {
+        return true;
+    }
+    if (pos < mask.size() && mask[pos] == '.') {
+        return digit_at(pos + 1);
+    }
+    if (pos < mask.size() && mask[pos] == '+') {
+        return digit_at(pos + 1) ||
+               (pos + 1 < mask.size() && mask[pos + 1] == '.' && digit_at(pos + 2));
+    }
+    return false;
+}
+
+NumberField read_number_field(std::string_view mask, std::size_t& pos) {
+    NumberField field;
+    if (mask[pos] == '+') {
+        field.leading_plus = true;
+        ++pos;
+    }
+    while (pos < mask.size()) {
+        const char c = mask[pos];
+        const bool comma_inside = c == ',' && !field.point && pos + 1 < mask.size() &&
+                                  (mask[pos + 1] == '#' || mask[pos + 1] == '.');
+        if (c == '#') {
+            (field.point ? field.fraction_places : field.integer_places)++;
+        } else if (comma_inside && field.integer_places > 0) {
+            field.commas = true;
+            ++field.integer_places;
+        } else if (c == '.' && !field.point) {
+            field.point = true;
+        } else {
+            break;
+        }
+        ++pos;
+    }
+    return field;
+}
+
+std::vector<Token> parse_mask(std::string_view mask) {
+    std::vector<Token> tokens;
+    std::string literal;
+    auto flush_literal = [&] {
+        if (!literal.empty()) {
+            tokens.emplace_back(Literal{literal});
+            literal.clear();
+        }
+    };
+    std::size_t pos = 0;
+    while (pos < mask.size()) {
+        if (mask[pos] == '\\') {
+            std::size_t close = pos + 1;
+            while (close < mask.size() && mask[close] == ' ') {
+                ++close;
+            }
+            if (close < mask.size() && mask[close] == '\\') {
+                flush_literal();
+                tokens.emplace_back(TextField{static_cast<int>(close - pos + 1)});
+                pos = close + 1;
+                continue;
+            }
+        } else if (starts_number_field(mask, pos)) {
+            flush_literal();
+            tokens.emplace_back(read_number_field(mask, pos));
+            continue;
+        }
+        literal += mask[pos++];
+    }
+    flush_literal();
+    return tokens;
+}
+
+// The magnitude as decimal text "digits[.digits]", from the digits it is rounded from.
+std::string magnitude_text(double magnitude) {
+    char buffer[64];
+    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+        return buffer;
+    }
+    const double rounded = round7(magnitude);
+    // 7 significant digits written out in fixed form; %.*f with enough places is exact for them.
+    const int exponent = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(rounded)));
+    const int places = std::max(0, 6 - exponent);
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, rounded);
+    return buffer;
+}
+
+// Rounds a non-negative decimal text half away from zero to the given fraction places.
+void round_decimal(std::string& integer, std::string& fraction, int places) {
+    if (static_cast<int>(fraction.size()) <= places) {
+        fraction.append(places - fraction.size(), '0');
+        return;
+    }
+    const bool round_up = fraction[places] >= '5';
+    fraction.resize(places);
+    if (!round_up) {
+        return;
+    }
+    std::string all = integer + fraction;
+    int i = static_cast<int>(all.size()) - 1;
+    while (i >= 0 && all[i] == '9') {
+        all[i--] = '0';
+    }
+    if (i < 0) {
+        all.insert(all.begin(), '1');
+    } else {
+        ++all[i];
+    }
+    integer = all.substr(0, all.size() - places);
+    fraction = all.substr(all.size() - places);
+}
+
+std::string with_commas(const std::string& digits) {
+    std::string out;
+    const int count = static_cast<int>(digits.size());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string format_number(const NumberField& field, double value) {
+    if (!std::isfinite(value)) {
+        value = 0;
+    }
+    const std::string text = magnitude_text(std::fabs(value));
+    const std::size_t point = text.find('.');
+    std::string integer = point == std::string::npos ? text : text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    round_decimal(integer, fraction, field.fraction_places);
+
+    integer.erase(0, integer.find_first_not_of('0'));
+    const bool is_zero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    const bool negative = value < 0 && !is_zero;
+    std::string sign;
+    if (field.leading_plus) {
+        sign = negative ? "-" : "+";
+    } else if (negative) {
+        sign = "-";
+    }
+    const int sign_places = field.leading_plus ? 0 : static_cast<int>(sign.size());
+    if (integer.empty() && field.integer_places > sign_places) {
+        integer = "0";
+    }
+    std::string body = sign + (field.commas ? with_commas(integer) : integer);
+    if (field.point) {
+        body += "." + fraction;
+    }
+    const int width = (field.leading_plus ? 1 : 0) + field.integer_places +
+                      (field.point ? 1 + field.fraction_places : 0);
+    if (static_cast<int>(body.size()) > width) {
+        return "%" + body;
+    }
+    return std::string(width - body.size(), ' ') + body;
+}
+
+std::string format_text(const TextField& field, std::string text) {
+    text.resize(field.width, ' ');
+    return text;
+}
+
+std::string format_value(const Token& field, const MaskValue& value) {
+    if (const auto* number_field = std::get_if<NumberField>(&field)) {
+        if (const auto* number = std::get_if<double>(&value)) {
+            return format_number(*number_field, *number);
+        }
+        return format_number(*number_field, numeric_value(std::get<std::string>(value)));
+    }
+    const auto& text_field = std::get<TextField>(field);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return format_text(text_field, *text);
+    }
+    return format_text(text_field, number_text(std::get<double>(value)));
+}
+
+} // namespace
+
+std::string format_using(std::string_view mask, std::span<const MaskValue> values) {
+    const std::vector<Token> tokens = parse_mask(mask);
+    const bool has_field = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return !std::holds_alternative<Literal>(t);
+    });
+    std::string out;
+    std::size_t pos = 0;
+    for (const MaskValue& value : values) {
+        if (!has_field) {
+            break;
+        }
+        // Literals up to the next field, starting the mask again at its end.
+        while (std::holds_alternative<Literal>(tokens[pos % tokens.size()])) {
+            out += std::get<Literal>(tokens[pos % tokens.size()]).text;
+            ++pos;
+        }
+        out += format_value(tokens[pos % tokens.size()], value);
+        pos = (pos + 1) % tokens.size();
+    }
+    if (!has_field && !tokens.empty()) {
+        return std::get<Literal>(tokens.front()).text;
+    }
+    // The literals that follow the last field, up to the next field or the mask's end.
+    while (pos > 0 && pos < tokens.size() && std::holds_alternative<Literal>(tokens[pos])) {
+        out += std::get<Literal>(tokens[pos]).text;
+        ++pos;
+    }
+    return out;
+}
+
+} // namespace standutl

@@ -1,0 +1,32 @@
+#include "standutl/host/disk_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace standutl {
+
+int disk_error::from_errno(int error) {
+    switch (error) {
+    case ENOENT:
+        return file_not_found;
+    case ENOTDIR:
+        return path_not_found;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return disk_full;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return permission_denied;
+    default:
+        return device_error;
+    }
+}
+
+void throw_disk_error(int error, const std::string& what) {
+    throw DiskError(disk_error::from_errno(error), what + ": " + std::strerror(error));
+}
+
+} // namespace standutl

@@ -1,0 +1,107 @@
+#include "standutl/screen/memory_console.h"
+
+namespace standutl {
+
+MemoryConsole& MemoryConsole::key(const std::string& key) {
+    script_.push_back({Kind::key, key});
+    return *this;
+}
+
+MemoryConsole& MemoryConsole::keys(std::string_view characters) {
+    for (const char c : characters) {
+        key(std::string(1, c));
+    }
+    return *this;
+}
+
+MemoryConsole& MemoryConsole::key_ahead(const std::string& key) {
+    script_.push_back({Kind::key_ahead, key});
+    return *this;
+}
+
+MemoryConsole& MemoryConsole::line(std::string_view text) {
+    script_.push_back({Kind::line, std::string(text)});
+    return *this;
+}
+
+MemoryConsole& MemoryConsole::pause() {
+    script_.push_back({Kind::pause, {}});
+    return *this;
+}
+
+void MemoryConsole::tone(int, int) {
+    ++tones_;
+}
+
+const char* MemoryConsole::name_of(Kind kind) {
+    switch (kind) {
+    case Kind::key:
+    case Kind::key_ahead:
+        return "a key";
+    case Kind::line:
+        return "a typed line";
+    case Kind::pause:
+        return "a pause";
+    }
+    return "?";
+}
+
+std::string MemoryConsole::poll_key() {
+    if (script_.empty()) {
+        return {};
+    }
+    const Event& next = script_.front();
+    const bool pressed =
+        next.kind == Kind::key_ahead || (next.kind == Kind::key && waiting_key_released_);
+    if (!pressed) {
+        return {};
+    }
+    std::string key = next.text;
+    script_.pop_front();
+    waiting_key_released_ = false;
+    return key;
+}
+
+bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) {
+    if (script_.empty()) {
+        if (timeout) {
+            return false; // the time passes; nobody presses a key
+        }
+        throw ScriptExhausted();
+    }
+    const Event& next = script_.front();
+    switch (next.kind) {
+    case Kind::key:
+    case Kind::key_ahead:
+        waiting_key_released_ = true;
+        return true;
+    case Kind::pause:
+        if (timeout) {
+            script_.pop_front();
+            return false;
+        }
+        throw ScriptMismatch("the program waits for a key without a timeout, the script pauses");
+    case Kind::line:
+        break;
+    }
+    throw ScriptMismatch(std::string("the program waits for a key, the script has ") +
+                         name_of(next.kind) + ": \"" + next.text + "\"");
+}
+
+std::string MemoryConsole::read_line() {
+    if (script_.empty()) {
+        throw ScriptExhausted();
+    }
+    const Event next = script_.front();
+    if (next.kind != Kind::line) {
+        throw ScriptMismatch(std::string("the program asks for a typed line, the script has ") +
+                             name_of(next.kind));
+    }
+    script_.pop_front();
+    waiting_key_released_ = false;
+    grid_.write(next.text);
+    grid_.newline();
+    return next.text;
+}
+
+} // namespace standutl

@@ -1,0 +1,466 @@
+#include "standutl/screen/terminal_console.h"
+
+#include "standutl/format/cp437.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/keys.h"
+
+#define NCURSES_WIDECHAR 1
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <curses.h>
+#include <langinfo.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace standutl {
+namespace {
+
+volatile std::sig_atomic_t caught_signal = 0;
+std::atomic<bool> terminal_taken{false};
+SCREEN* the_screen = nullptr;
+
+// Signals that ask the program to stop: they end the current key wait, and main() restores the
+// terminal on the way out.
+constexpr std::array stop_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Signals of a crash: the terminal is restored before the program dies.
+constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+extern "C" void note_stop_signal(int number) {
+    caught_signal = number;
+}
+
+extern "C" void die_restoring_terminal(int number) {
+    TerminalConsole::restore_after_fatal_signal();
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+void install_signal_handlers() {
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = note_stop_signal;
+    action.sa_flags = 0; // no SA_RESTART: a waiting poll() returns at once
+    for (const int number : stop_signals) {
+        sigaction(number, &action, nullptr);
+    }
+    action.sa_handler = die_restoring_terminal;
+    action.sa_flags = SA_RESETHAND;
+    for (const int number : fatal_signals) {
+        sigaction(number, &action, nullptr);
+    }
+}
+
+void restore_default_signals() {
+    for (const int number : stop_signals) {
+        std::signal(number, SIG_DFL);
+    }
+    for (const int number : fatal_signals) {
+        std::signal(number, SIG_DFL);
+    }
+}
+
+void choose_utf8_locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+// The curses colour of a console colour: the order of blue/red and cyan/brown differs.
+constexpr std::array<short, 8> curses_colour_of = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                   COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
+                                                   COLOR_YELLOW, COLOR_WHITE};
+
+struct CursesKey {
+    int code;
+    unsigned char scan;
+};
+
+// Keys that curses knows by a code of its own.
+constexpr CursesKey extended_keys[] = {
+    {KEY_BTAB, keys::scan::shift_tab}, {KEY_HOME, keys::scan::home},
+    {KEY_FIND, keys::scan::home},      {KEY_A1, keys::scan::home},
+    {KEY_END, keys::scan::end},        {KEY_SELECT, keys::scan::end},
+    {KEY_C1, keys::scan::end},         {KEY_UP, keys::scan::up},
+    {KEY_DOWN, keys::scan::down},      {KEY_LEFT, keys::scan::left},
+    {KEY_RIGHT, keys::scan::right},    {KEY_PPAGE, keys::scan::page_up},
+    {KEY_A3, keys::scan::page_up},     {KEY_NPAGE, keys::scan::page_down},
+    {KEY_C3, keys::scan::page_down},   {KEY_IC, keys::scan::insert},
+    {KEY_DC, keys::scan::del},         {KEY_F(11), keys::scan::f11},
+    {KEY_F(12), keys::scan::f12},
+};
+
+// Function keys: F1-F10, then with Shift (curses F13-F22) and with Ctrl (curses F25-F34).
+struct FunctionKeyBlock {
+    int first_curses_key;
+    unsigned char first_scan;
+};
+constexpr FunctionKeyBlock function_key_blocks[] = {
+    {1, keys::scan::f1}, {13, keys::scan::shift_f1}, {25, keys::scan::ctrl_f1}};
+constexpr int function_keys_per_block = 10;
+
+// Keys with Ctrl that terminfo names as extended capabilities (tmux-256color), or that a
+// terminal sends in the xterm form without describing them (screen-256color).
+struct ModifiedKey {
+    const char* capability;
+    const char* xterm_sequence;
+    unsigned char scan;
+};
+constexpr ModifiedKey modified_keys[] = {
+    {"kLFT5", "\033[1;5D", keys::scan::ctrl_left},
+    {"kRIT5", "\033[1;5C", keys::scan::ctrl_right},
+    {"kHOM5", "\033[1;5H", keys::scan::ctrl_home},
+    {"kEND5", "\033[1;5F", keys::scan::ctrl_end},
+    {"kPRV5", "\033[5;5~", keys::scan::ctrl_page_up},
+    {"kNXT5", "\033[6;5~", keys::scan::ctrl_page_down},
+    {"kUP5", "\033[1;5A", keys::scan::ctrl_up},
+    {"kDN5", "\033[1;5B", keys::scan::ctrl_down},
+    {"kf27", "\033[1;5R", keys::scan::ctrl_f3},
+};
+// Key codes for sequences this program teaches curses, far above those curses hands out.
+constexpr int first_own_key_code = 2000;
+
+struct OrdinaryKey {
+    wchar_t character;
+    const std::string* key;
+};
+const OrdinaryKey ordinary_keys[] = {
+    {L'\r', &keys::enter},   {L'\n', &keys::enter}, {8, &keys::backspace},
+    {127, &keys::backspace}, {L'\t', &keys::tab},   {27, &keys::escape},
+};
+
+constexpr wchar_t ctrl_c = 3;
+constexpr int minimum_rows = ScreenGrid::rows;
+constexpr int minimum_cols = ScreenGrid::cols;
+constexpr int longest_single_wait_ms = 1000;
+
+} // namespace
+
+TerminalConsole::TerminalConsole() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        throw std::runtime_error("this program needs a terminal");
+    }
+    choose_utf8_locale();
+    the_screen = newterm(nullptr, stdout, stdin);
+    if (the_screen == nullptr) {
+        throw std::runtime_error("the terminal type is unknown (TERM)");
+    }
+    terminal_taken = true;
+    raw();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(25);
+    curs_set(1);
+    set_up_colours();
+    bind_modified_keys();
+    install_signal_handlers();
+    check_size();
+}
+
+TerminalConsole::~TerminalConsole() {
+    if (terminal_taken.exchange(false)) {
+        endwin();
+        delscreen(the_screen);
+        the_screen = nullptr;
+    }
+    restore_default_signals();
+}
+
+void TerminalConsole::restore_after_fatal_signal() {
+    if (terminal_taken.exchange(false)) {
+        endwin();
+    }
+}
+
+void TerminalConsole::set_up_colours() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    if ((no_colour != nullptr && *no_colour != '\0') || !has_colors()) {
+        colour_mode_ = ColourMode::mono;
+        return;
+    }
+    start_color();
+    if (COLORS >= 16 && COLOR_PAIRS > 8 * 16) {
+        colour_mode_ = ColourMode::sixteen;
+        for (int bg = 0; bg < 8; ++bg) {
+            for (int fg = 0; fg < 16; ++fg) {
+                const short curses_fg = static_cast<short>(curses_colour_of[fg & 7] + (fg & 8));
+                init_pair(static_cast<short>(pair_of(fg, bg)), curses_fg, curses_colour_of[bg]);
+            }
+        }
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8) {
+        colour_mode_ = ColourMode::eight;
+        // Pair 0 is black on black, so that all 64 combinations fit.
+        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+        for (int bg = 0; bg < 8; ++bg) {
+            for (int fg = 0; fg < 8; ++fg) {
+                if (fg != 0 || bg != 0) {
+                    init_pair(static_cast<short>(pair_of(fg, bg)), curses_colour_of[fg],
+                              curses_colour_of[bg]);
+                }
+            }
+        }
+    } else {
+        colour_mode_ = ColourMode::mono;
+    }
+}
+
+int TerminalConsole::pair_of(int fg, int bg) const {
+    switch (colour_mode_) {
+    case ColourMode::sixteen:
+        return 1 + (bg & 7) * 16 + (fg & 15);
+    case ColourMode::eight:
+        return (bg & 7) * 8 + (fg & 7);
+    case ColourMode::mono:
+        break;
+    }
+    return 0;
+}
+
+void TerminalConsole::bind_modified_keys() {
+    int own_code = first_own_key_code;
+    for (const ModifiedKey& key : modified_keys) {
+        const char* sequence = tigetstr(key.capability);
+        if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) {
+            const int code = key_defined(sequence);
+            if (code > 0) {
+                modified_keys_[code] = key.scan;
+            }
+        }
+        const int code = key_defined(key.xterm_sequence);
+        if (code > 0) {
+            modified_keys_.emplace(code, key.scan);
+        } else if (code == 0 && define_key(key.xterm_sequence, own_code) == OK) {
+            modified_keys_[own_code++] = key.scan;
+        }
+    }
+}
+
+void TerminalConsole::tone(int, int) {
+    beep();
+}
+
+void TerminalConsole::suspend() {
+    if (suspended_) {
+        return;
+    }
+    present();
+    def_prog_mode();
+    endwin();
+    suspended_ = true;
+}
+
+void TerminalConsole::resume() {
+    if (!suspended_) {
+        return;
+    }
+    reset_prog_mode();
+    suspended_ = false;
+    clearok(curscr, TRUE);
+    check_size();
+}
+
+void TerminalConsole::check_size() {
+    int height = 0;
+    int width = 0;
+    getmaxyx(stdscr, height, width);
+    too_small_ = height < minimum_rows || width < minimum_cols;
+    if (too_small_) {
+        show_enlarge_note();
+        return;
+    }
+    clear();
+    grid_.mark_all_changed();
+    present();
+}
+
+void TerminalConsole::show_enlarge_note() {
+    int height = 0;
+    int width = 0;
+    getmaxyx(stdscr, height, width);
+    erase();
+    attrset(A_NORMAL);
+    const std::string lines[] = {
+        "This program needs a terminal of at least 80 x 25.",
+        "This one is " + std::to_string(width) + " x " + std::to_string(height) +
+            ": please enlarge it.",
+        "(Ctrl+C ends the program.)",
+    };
+    int row = 0;
+    for (const std::string& line : lines) {
+        if (row < height) {
+            mvaddnstr(row++, 0, line.c_str(), std::max(0, width - 1));
+        }
+    }
+    refresh();
+}
+
+void TerminalConsole::draw_row(int row) {
+    for (int col = 1; col <= ScreenGrid::cols; ++col) {
+        const Cell& cell = grid_.cell(row, col);
+        const wchar_t text[2] = {static_cast<wchar_t>(cp437::to_unicode(cell.ch)), L'\0'};
+        attr_t attributes = A_NORMAL;
+        if (cell.bg >= 8) {
+            attributes |= A_BLINK;
+        }
+        switch (colour_mode_) {
+        case ColourMode::sixteen:
+            break;
+        case ColourMode::eight:
+            if (cell.fg >= 8) {
+                attributes |= A_BOLD;
+            }
+            break;
+        case ColourMode::mono:
+            if ((cell.bg & 7) != 0) {
+                attributes |= A_REVERSE;
+            }
+            if (cell.fg >= 8) {
+                attributes |= A_BOLD;
+            }
+            break;
+        }
+        cchar_t shown;
+        setcchar(&shown, text, attributes, static_cast<short>(pair_of(cell.fg, cell.bg)), nullptr);
+        // The bottom-right cell is inserted, so that writing it does not scroll the screen.
+        if (row == ScreenGrid::rows && col == ScreenGrid::cols) {
+            mvins_wch(row - 1, col - 1, &shown);
+        } else {
+            mvadd_wch(row - 1, col - 1, &shown);
+        }
+    }
+}
+
+void TerminalConsole::present() {
+    if (suspended_ || too_small_) {
+        return;
+    }
+    const auto changed = grid_.take_changed_rows();
+    for (int row = 1; row <= ScreenGrid::rows; ++row) {
+        if (changed[row - 1]) {
+            draw_row(row);
+        }
+    }
+    move(grid_.row() - 1, grid_.col() - 1);
+    refresh();
+}
+
+void TerminalConsole::throw_if_signalled() {
+    if (caught_signal != 0) {
+        const int number = caught_signal;
+        caught_signal = 0;
+        throw TerminalSignal{number};
+    }
+}
+
+void TerminalConsole::take_character(wchar_t character) {
+    if (too_small_) {
+        if (character == ctrl_c) {
+            throw ProgramEnd{};
+        }
+        return;
+    }
+    for (const OrdinaryKey& ordinary : ordinary_keys) {
+        if (ordinary.character == character) {
+            pending_.push_back(*ordinary.key);
+            return;
+        }
+    }
+    if (character < 32) {
+        pending_.emplace_back(1, static_cast<char>(character));
+        return;
+    }
+    const char byte = cp437::from_unicode(static_cast<char32_t>(character));
+    if (byte != '?' || character == L'?') {
+        pending_.emplace_back(1, byte);
+    }
+}
+
+void TerminalConsole::take_curses_key(int code) {
+    if (code == KEY_RESIZE) {
+        check_size();
+        return;
+    }
+    if (too_small_) {
+        return;
+    }
+    if (code == KEY_BACKSPACE) {
+        pending_.push_back(keys::backspace);
+        return;
+    }
+    if (code == KEY_ENTER) {
+        pending_.push_back(keys::enter);
+        return;
+    }
+    if (const auto found = modified_keys_.find(code); found != modified_keys_.end()) {
+        pending_.push_back(keys::extended(found->second));
+        return;
+    }
+    for (const CursesKey& key : extended_keys) {
+        if (key.code == code) {
+            pending_.push_back(keys::extended(key.scan));
+            return;
+        }
+    }
+    for (const FunctionKeyBlock& block : function_key_blocks) {
+        const int offset = code - KEY_F(block.first_curses_key);
+        if (offset >= 0 && offset < function_keys_per_block) {
+            pending_.push_back(
+                keys::extended(static_cast<unsigned char>(block.first_scan + offset)));
+            return;
+        }
+    }
+}
+
+bool TerminalConsole::fetch_key(int timeout_ms) {
+    timeout(timeout_ms);
+    wint_t character = 0;
+    const int status = get_wch(&character);
+    if (status == KEY_CODE_YES) {
+        take_curses_key(static_cast<int>(character));
+    } else if (status == OK) {
+        take_character(static_cast<wchar_t>(character));
+    }
+    return !pending_.empty();
+}
+
+std::string TerminalConsole::poll_key() {
+    throw_if_signalled();
+    if (pending_.empty()) {
+        fetch_key(0);
+    }
+    if (pending_.empty()) {
+        return {};
+    }
+    std::string key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+bool TerminalConsole::await_key(std::optional<std::chrono::milliseconds> timeout) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = timeout ? clock::now() + *timeout : clock::time_point::max();
+    while (pending_.empty()) {
+        throw_if_signalled();
+        int wait_ms = longest_single_wait_ms;
+        if (timeout) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+            if (left.count() <= 0) {
+                return false;
+            }
+            wait_ms = static_cast<int>(std::min<long long>(left.count(), wait_ms));
+        }
+        fetch_key(wait_ms);
+        present();
+    }
+    return true;
+}
+
+} // namespace standutl

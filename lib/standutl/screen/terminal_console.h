@@ -1,0 +1,53 @@
+// The console on a real terminal, through ncursesw. The only file that talks to curses.
+#pragma once
+
+#include "standutl/screen/console.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace standutl {
+
+class TerminalConsole : public Console {
+public:
+    // Takes over the terminal; throws std::runtime_error when there is none.
+    TerminalConsole();
+    // Gives the terminal back as it was.
+    ~TerminalConsole() override;
+
+    void tone(int frequency, int duration) override;
+    void suspend() override;
+    void resume() override;
+
+    // Restores the terminal from a signal handler, once.
+    static void restore_after_fatal_signal();
+
+protected:
+    std::string poll_key() override;
+    bool await_key(std::optional<std::chrono::milliseconds> timeout) override;
+    void present() override;
+
+private:
+    enum class ColourMode { sixteen, eight, mono };
+
+    void set_up_colours();
+    void bind_modified_keys();
+    // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
+    bool fetch_key(int timeout_ms);
+    void take_curses_key(int code);
+    void take_character(wchar_t character);
+    void check_size();
+    void draw_row(int row);
+    void show_enlarge_note();
+    void throw_if_signalled();
+    int pair_of(int fg, int bg) const;
+
+    std::deque<std::string> pending_;
+    std::map<int, unsigned char> modified_keys_; // curses key code -> scan code
+    ColourMode colour_mode_ = ColourMode::mono;
+    bool too_small_ = false;
+    bool suspended_ = false;
+};
+
+} // namespace standutl

@@ -1,0 +1,91 @@
+#include "standutl/format/number_text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace standutl {
+namespace {
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, WritesAtMostSevenDigitsWithASignPlace) {
+    const NumberCase cases[] = {
+        {5.5, " 5.5"},
+        {0.5, " .5"},
+        {-0.25, "-.25"},
+        {1e7, " 1E+07"},
+        {0.00001, " .00001"},
+        {1.5e-7, " 1.5E-07"},
+        {0, " 0"},
+        {8.8, " 8.8"},
+        {1234567, " 1234567"},
+        {12345678, " 1.234568E+07"},
+        {-3, "-3"},
+        {100, " 100"},
+        {2025, " 2025"},
+        {0.64, " .64"},
+        {45123.45, " 45123.45"},
+        {9999999.6, " 1E+07"},
+        {1.0 / 3, " .3333333"},
+        {1e-20, " 1E-20"},
+        {1.5e100, " 1.5E+100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(number_text(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberText, ItemAndBareForms) {
+    EXPECT_EQ(number_item(5.5), " 5.5 ");
+    EXPECT_EQ(number_item(-2), "-2 ");
+    EXPECT_EQ(number_bare(5.5), "5.5");
+    EXPECT_EQ(number_bare(-0.25), "-.25");
+}
+
+TEST(NumberText, DoubleArithmeticNoiseDoesNotShow) {
+    EXPECT_EQ(number_text(0.1 + 0.2), " .3");
+    EXPECT_EQ(number_text(0.64 * 0.5 * 0.5 * 0.5 * 64 / 16), " .32");
+}
+
+TEST(NumericValue, ReadsTheLongestNumericPrefix) {
+    EXPECT_EQ(numeric_value("12abc"), 12);
+    EXPECT_EQ(numeric_value("abc"), 0);
+    EXPECT_EQ(numeric_value("  45"), 45);
+    EXPECT_EQ(numeric_value(" 5."), 5);
+    EXPECT_EQ(numeric_value(".5"), 0.5);
+    EXPECT_EQ(numeric_value("-3.25x"), -3.25);
+    EXPECT_EQ(numeric_value("1E+07"), 1e7);
+    EXPECT_EQ(numeric_value("2e"), 2);
+    EXPECT_EQ(numeric_value(""), 0);
+    EXPECT_EQ(numeric_value("-"), 0);
+    EXPECT_EQ(numeric_value("1D3"), 1000);
+}
+
+TEST(TypedNumber, TheWholeAnswerMustBeANumber) {
+    EXPECT_EQ(parse_typed_number(""), 0.0);
+    EXPECT_EQ(parse_typed_number("   "), 0.0);
+    EXPECT_EQ(parse_typed_number(" 12 "), 12.0);
+    EXPECT_EQ(parse_typed_number("-5"), -5.0);
+    EXPECT_EQ(parse_typed_number("+.5"), 0.5);
+    EXPECT_EQ(parse_typed_number("1e3"), 1000.0);
+    EXPECT_EQ(parse_typed_number("12abc"), std::nullopt);
+    EXPECT_EQ(parse_typed_number("abc"), std::nullopt);
+    EXPECT_EQ(parse_typed_number("1,5"), std::nullopt);
+    EXPECT_EQ(parse_typed_number("1 2"), std::nullopt);
+    EXPECT_EQ(parse_typed_number("."), std::nullopt);
+    EXPECT_EQ(parse_typed_number("1e999"), std::nullopt);
+}
+
+TEST(DecimalRules, IntegerPartFollowsTheDigitsShown) {
+    EXPECT_EQ(integer_part(0.3 * 10), 3);
+    EXPECT_EQ(integer_part(2.9999999999), 3);
+    EXPECT_EQ(integer_part(-12.34 * 10), -124);
+    EXPECT_EQ(integer_part(7.5), 7);
+    EXPECT_EQ(round7(0.1 + 0.2), 0.3);
+}
+
+} // namespace
+} // namespace standutl

@@ -1,0 +1,85 @@
+#include "standutl/format/cp437.h"
+#include "standutl/format/picture_mask.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace standutl {
+namespace {
+
+const std::string degree(1, cp437::degree);
+
+struct MaskCase {
+    std::string mask;
+    double value;
+    std::string shown;
+};
+
+TEST(PictureMask, NumberFields) {
+    const std::vector<MaskCase> cases = {
+        {"+##" + degree, 5, " +5" + degree},
+        {"##.##", 123.4, "%123.40"},
+        {"###.##", 0.5, "  0.50"},
+        {"###.##", 5.5, "  5.50"},
+        {"###.##", 0.005, "  0.01"},
+        {"###.##", -0.005, " -0.01"},
+        {"###.##" + degree, 123.456, "123.46" + degree},
+        {"###%", 100, "100%"},
+        {"###%", 45, " 45%"},
+        {"###,###,###,###,###", 7500000000, "      7,500,000,000"},
+        {"###,###,###,###,###", 345678912, "        345,678,912"},
+        {"+###.##" + degree, -3.5, "  -3.50" + degree},
+        {"+###.##" + degree, 0, "  +0.00" + degree},
+        {"+###.##" + degree + "/hr", 0.5, "  +0.50" + degree + "/hr"},
+        {"Cr#,###.#", 1234.56, "Cr1,234.6"},
+        {"Cr#,###.#", 12.25, "Cr   12.3"},
+        {"#,###,###.## ", 12345.678, "   12,345.68 "},
+        // Rounded from the seven digits that number text shows.
+        {"#,###,###.## ", 1234567.891, "1,234,568.00 "},
+        {"####.##", -273, "-273.00"},
+        {"####.##", -2730, "%-2730.00"},
+        {"+####.##" + degree, -19.5, "  -19.50" + degree},
+        {"####.##" + degree + " ", 50, "  50.00" + degree + " "},
+        {"###  ", 3, "  3  "},
+        {"#.##", -0.5, "-.50"},
+        {".##", 0.5, ".50"},
+        {"##", 0.4, " 0"},
+        {"##", -0.4, " 0"},
+        {"##", 99.5, "%100"},
+        {"#,###.# Kph/", 1500, "1,500.0 Kph/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_using(c.mask, c.value), c.shown) << c.mask << " with " << c.value;
+    }
+}
+
+TEST(PictureMask, TextFieldsAreCutOrPadded) {
+    const std::vector<MaskValue> name = {std::string("SOL.STM")};
+    EXPECT_EQ(format_using("\\             \\", name), "SOL.STM        ");
+    const std::vector<MaskValue> long_name = {std::string("ABCDEFGHIJKLMNOPQ")};
+    EXPECT_EQ(format_using("\\             \\", long_name), "ABCDEFGHIJKLMNO");
+    const std::vector<MaskValue> tiny = {std::string("XYZ")};
+    EXPECT_EQ(format_using("\\\\", tiny), "XY");
+}
+
+TEST(PictureMask, ValuesTakeTheFieldsInTurnAndTheMaskStartsAgain) {
+    const std::vector<MaskValue> values = {1.0, 2.0, 3.0};
+    EXPECT_EQ(format_using("<##>", values), "< 1>< 2>< 3>");
+    const std::vector<MaskValue> pair = {1.5, 2.25, 3.0};
+    EXPECT_EQ(format_using("a#.# b##.##;", pair), "a1.5 b 2.25;a3.0 b");
+}
+
+TEST(PictureMask, NumbersKeepAllTheirDigitsWhenWhole) {
+    // A population of ten figures is not cut to seven.
+    EXPECT_EQ(format_using("###,###,###,###,###", 3456789121.0), "      3,456,789,121");
+}
+
+TEST(PictureMask, MixedValuesAndLiteralsOnly) {
+    const std::vector<MaskValue> values = {std::string("AB"), 7.0};
+    EXPECT_EQ(format_using("\\  \\=##", values), "AB  = 7");
+    EXPECT_EQ(format_using("no fields", 5.0), "no fields");
+}
+
+} // namespace
+} // namespace standutl
