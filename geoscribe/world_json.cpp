@@ -4,17 +4,12 @@
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
+#include "standutl/format/toml.h"
 
-// The JSON formatter is used header-only here, with std::to_chars for its numbers, so that a
-// value is written as its shortest decimal (0.64, not 0.64000000000000001).
-#undef TOML_HEADER_ONLY
-#define TOML_HEADER_ONLY 1
-#define TOML_FLOAT_CHARCONV 1
 #include <array>
 #include <cmath>
 #include <sstream>
 #include <string_view>
-#include <toml++/toml.h>
 #include <utility>
 #include <variant>
 

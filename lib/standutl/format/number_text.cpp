@@ -15,18 +15,22 @@ struct Decimal {
     int exponent = 0;   // the power of ten of the first digit
 };
 
-// The value's magnitude as at most 7 significant digits.
-Decimal seven_digits(double magnitude) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant_digits - 1, magnitude);
+// The magnitude as at most `digits` significant digits.
+Decimal significant(double magnitude, int digits) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
     const std::string text = buffer; // d.dddddde+XX
     Decimal decimal;
-    decimal.digits = text.substr(0, 1) + text.substr(2, significant_digits - 1);
+    decimal.digits = text.substr(0, 1) + (digits > 1 ? text.substr(2, digits - 1) : "");
     decimal.exponent = std::atoi(text.c_str() + text.find('e') + 1);
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
         decimal.digits.pop_back();
     }
     return decimal;
+}
+
+Decimal seven_digits(double magnitude) {
+    return significant(magnitude, significant_digits);
 }
 
 std::string fixed_form(const Decimal& d) {
@@ -115,28 +119,67 @@ double parse_prefix(std::string_view number) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-} // namespace
-
-std::string number_bare(double value) {
-    if (!std::isfinite(value)) {
-        return "0";
-    }
-    if (value == 0.0) {
-        return "0";
-    }
-    const Decimal decimal = seven_digits(std::fabs(value));
-    std::string text = fixed_digit_places(decimal) <= significant_digits ? fixed_form(decimal)
-                                                                         : exponent_form(decimal);
+// The bare text of a value from its decimal digits: the fixed form while it needs no more digit
+// places than `digits`, the exponent form beyond.
+std::string bare_text(double value, const Decimal& decimal, int digits) {
+    std::string text =
+        fixed_digit_places(decimal) <= digits ? fixed_form(decimal) : exponent_form(decimal);
     return value < 0 ? "-" + text : text;
 }
 
-std::string number_text(double value) {
-    const std::string bare = number_bare(value);
+std::string with_sign_place(std::string bare) {
     return bare.front() == '-' ? bare : " " + bare;
+}
+
+// The fewest significant digits, 7 to 9, whose decimal reads back to the same float.
+int round_trip_digits(float value) {
+    for (int digits = significant_digits; digits < 9; ++digits) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) {
+            return digits;
+        }
+    }
+    return 9; // nine digits always bring a float back
+}
+
+} // namespace
+
+std::string number_bare(double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        return "0";
+    }
+    return bare_text(value, seven_digits(std::fabs(value)), significant_digits);
+}
+
+std::string number_text(double value) {
+    return with_sign_place(number_bare(value));
 }
 
 std::string number_item(double value) {
     return number_text(value) + " ";
+}
+
+// A float is exactly representable as a double, so its 7 digits are those of the float's own value.
+std::string number_bare(float value) {
+    return number_bare(static_cast<double>(value));
+}
+
+std::string number_text(float value) {
+    return number_text(static_cast<double>(value));
+}
+
+std::string number_item(float value) {
+    return number_item(static_cast<double>(value));
+}
+
+std::string number_item_round_trip(float value) {
+    if (!std::isfinite(value) || value == 0.0f) {
+        return " 0 ";
+    }
+    const int digits = round_trip_digits(value);
+    const double magnitude = std::fabs(static_cast<double>(value));
+    return with_sign_place(bare_text(value, significant(magnitude, digits), digits)) + " ";
 }
 
 double round7(double value) {

@@ -8,6 +8,7 @@
 // neither blank.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,30 @@ namespace standutl {
 std::string number_text(double value);
 std::string number_item(double value);
 std::string number_bare(double value);
+
+// The same forms for the vehicle program's 32-bit reals, from the float's own value.
+std::string number_text(float value);
+std::string number_item(float value);
+std::string number_bare(float value);
+
+// The item form of a float for files that must give every value back: the 7-digit form when it
+// reads back to the same float (nearly always), otherwise the shortest of 8 or 9 digits that
+// does, fixed while it needs no more digit places than it has digits (" 16777216 ").
+std::string number_item_round_trip(float value);
+
+// Whole numbers (counts, line numbers) are written as the doubles they are exactly.
+template <std::integral Whole>
+std::string number_text(Whole value) {
+    return number_text(static_cast<double>(value));
+}
+template <std::integral Whole>
+std::string number_item(Whole value) {
+    return number_item(static_cast<double>(value));
+}
+template <std::integral Whole>
+std::string number_bare(Whole value) {
+    return number_bare(static_cast<double>(value));
+}
 
 // The value rounded to 7 significant digits, the digits that number text shows.
 double round7(double value);

@@ -101,10 +101,11 @@ std::vector<Token> parse_mask(std::string_view mask) {
     return tokens;
 }
 
-// The magnitude as decimal text "digits[.digits]", from the digits it is rounded from.
-std::string magnitude_text(double magnitude) {
+// The magnitude as decimal text "digits[.digits]", from the digits it is rounded from. A whole
+// double keeps all its digits; a float is rounded to 7 digits like any other figure.
+std::string magnitude_text(double magnitude, bool whole_keeps_digits) {
     char buffer[64];
-    if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
+    if (whole_keeps_digits && magnitude == std::floor(magnitude) && magnitude < 1e15) {
         std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
         return buffer;
     }
@@ -153,11 +154,11 @@ std::string with_commas(const std::string& digits) {
     return out;
 }
 
-std::string format_number(const NumberField& field, double value) {
+std::string format_number(const NumberField& field, double value, bool whole_keeps_digits = true) {
     if (!std::isfinite(value)) {
         value = 0;
     }
-    const std::string text = magnitude_text(std::fabs(value));
+    const std::string text = magnitude_text(std::fabs(value), whole_keeps_digits);
     const std::size_t point = text.find('.');
     std::string integer = point == std::string::npos ? text : text.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
@@ -198,11 +199,17 @@ std::string format_value(const Token& field, const MaskValue& value) {
         if (const auto* number = std::get_if<double>(&value)) {
             return format_number(*number_field, *number);
         }
+        if (const auto* real = std::get_if<float>(&value)) {
+            return format_number(*number_field, *real, false);
+        }
         return format_number(*number_field, numeric_value(std::get<std::string>(value)));
     }
     const auto& text_field = std::get<TextField>(field);
     if (const auto* text = std::get_if<std::string>(&value)) {
         return format_text(text_field, *text);
+    }
+    if (const auto* real = std::get_if<float>(&value)) {
+        return format_text(text_field, number_text(*real));
     }
     return format_text(text_field, number_text(std::get<double>(value)));
 }

@@ -12,7 +12,8 @@
 //   mask's end it starts again.
 //
 // A number is rounded from the digits that number text shows (7 significant digits), except a
-// whole number, which keeps all its digits (a population of ten figures loses none).
+// whole double, which keeps all its digits (a population of ten figures loses none). A float (the
+// vehicle program's reals) is always rounded from its 7 digits.
 #pragma once
 
 #include <span>
@@ -22,11 +23,16 @@
 
 namespace standutl {
 
-using MaskValue = std::variant<double, std::string>;
+using MaskValue = std::variant<double, float, std::string>;
 
 std::string format_using(std::string_view mask, std::span<const MaskValue> values);
 
 inline std::string format_using(std::string_view mask, double value) {
+    const MaskValue values[] = {value};
+    return format_using(mask, values);
+}
+
+inline std::string format_using(std::string_view mask, float value) {
     const MaskValue values[] = {value};
     return format_using(mask, values);
 }

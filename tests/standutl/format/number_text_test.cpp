@@ -1,6 +1,8 @@
 #include "standutl/format/number_text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace standutl {
@@ -43,6 +45,50 @@ TEST(NumberText, ItemAndBareForms) {
     EXPECT_EQ(number_item(-2), "-2 ");
     EXPECT_EQ(number_bare(5.5), "5.5");
     EXPECT_EQ(number_bare(-0.25), "-.25");
+}
+
+TEST(NumberText, FloatsShowTheirOwnSevenDigits) {
+    EXPECT_EQ(number_item(0.1f), " .1 ");
+    EXPECT_EQ(number_item(13.5f), " 13.5 ");
+    EXPECT_EQ(number_text(-0.25f), "-.25");
+    EXPECT_EQ(number_bare(1234.567f), "1234.567");
+    EXPECT_EQ(number_text(16777216.0f), " 1.677722E+07");
+    EXPECT_EQ(number_item(3), " 3 ");
+}
+
+TEST(NumberText, RoundTripFormOfFloats) {
+    struct RoundTripCase {
+        float value;
+        const char* text;
+    };
+    const RoundTripCase cases[] = {
+        {0.1f, " .1 "},
+        {0.0f, " 0 "},
+        {-2.5f, "-2.5 "},
+        {1e7f, " 1E+07 "},
+        {1.5e-7f, " 1.5E-07 "},
+        {16777216.0f, " 16777216 "},
+        {123.456789f, " 123.45679 "},
+        {-16777215.0f, "-16777215 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(number_item_round_trip(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberText, RoundTripFormGivesEveryFloatBack) {
+    // Values from across the range, spread by a fixed step so that the run is the same each time.
+    std::uint32_t bits = 0x00800000u;
+    for (int i = 0; i < 200000; ++i, bits += 10639u) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) {
+            break;
+        }
+        const std::string text = number_item_round_trip(value);
+        ASSERT_EQ(static_cast<float>(numeric_value(text)), value) << text;
+        ASSERT_EQ(static_cast<float>(numeric_value(number_item_round_trip(-value))), -value);
+    }
 }
 
 TEST(NumberText, DoubleArithmeticNoiseDoesNotShow) {

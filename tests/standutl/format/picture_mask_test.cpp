@@ -75,6 +75,14 @@ TEST(PictureMask, NumbersKeepAllTheirDigitsWhenWhole) {
     EXPECT_EQ(format_using("###,###,###,###,###", 3456789121.0), "      3,456,789,121");
 }
 
+TEST(PictureMask, FloatsRoundFromTheirSevenDigits) {
+    EXPECT_EQ(format_using("#,###.#", 13.5f), "   13.5");
+    EXPECT_EQ(format_using("##.##", 0.1f), " 0.10");
+    // A whole float is rounded to 7 digits like any other figure; a whole double keeps them all.
+    EXPECT_EQ(format_using("##########", 123456789.0f), " 123456800");
+    EXPECT_EQ(format_using("##########", 123456789.0), " 123456789");
+}
+
 TEST(PictureMask, MixedValuesAndLiteralsOnly) {
     const std::vector<MaskValue> values = {std::string("AB"), 7.0};
     EXPECT_EQ(format_using("\\  \\=##", values), "AB  = 7");
