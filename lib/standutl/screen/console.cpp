@@ -67,6 +67,10 @@ void Console::print_using(std::string_view mask, double value, LineEnd end) {
     print_text(format_using(mask, value), end);
 }
 
+void Console::print_using(std::string_view mask, float value, LineEnd end) {
+    print_text(format_using(mask, value), end);
+}
+
 void Console::tab_to(int col) {
     grid_.tab_to(col);
 }

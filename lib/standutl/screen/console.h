@@ -8,6 +8,7 @@
 #include "standutl/screen/screen_grid.h"
 
 #include <chrono>
+#include <concepts>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -57,6 +58,11 @@ public:
     void print_using(std::string_view mask, std::initializer_list<MaskValue> values,
                      LineEnd end = LineEnd::none);
     void print_using(std::string_view mask, double value, LineEnd end = LineEnd::none);
+    void print_using(std::string_view mask, float value, LineEnd end = LineEnd::none);
+    template <std::integral Whole>
+    void print_using(std::string_view mask, Whole value, LineEnd end = LineEnd::none) {
+        print_using(mask, static_cast<double>(value), end);
+    }
     void tab_to(int col);
     // Never waits: the empty string when no key waits.
     std::string read_key();
