@@ -9,7 +9,7 @@ ifeq ($(CI),true)
 WARNINGS := -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: all deps build run test test-asan test-clang bench format clean
+.PHONY: all deps build run test test-asan test-clang bench format format-check clean
 
 all: build
 
@@ -30,6 +30,7 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 ifeq ($(CI),true)
+	$(MAKE) format-check
 	$(MAKE) test-clang
 	$(MAKE) test-asan
 endif
@@ -51,6 +52,10 @@ bench: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when a tracked source differs from the project's .clang-format style.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)

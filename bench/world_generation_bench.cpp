@@ -2,11 +2,13 @@
 // the seven printed pages, on a console that answers every question with its default.
 #include "geoscribe/code_values.h"
 #include "geoscribe/generation/world_generation.h"
+#include "geoscribe/geoscribe_options.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "geoscribe/star_system/star_system_reader.h"
-#include "standutl/context.h"
+#include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
+#include "standutl/testing/fixed_clock.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -18,16 +20,14 @@ const std::filesystem::path sample =
 
 void generate_and_print_a_world(benchmark::State& state) {
     const auto lines = standutl::read_text_lines(sample).lines;
-    standutl::Drives drives(sample.parent_path());
-    standutl::SpawningRunner programs;
-    standutl::HostPrinter printer(drives, programs);
+    standutl::Host host(sample.parent_path());
     standutl::FixedClock clock{45123.45, "12-31-2026"};
+    host.use_clock(clock);
     double seed = 1;
     for (auto _ : state) {
         standutl::AnsweringConsole console;
         standutl::RandomDice dice(seed++);
-        standutl::Context context{
-            console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
+        standutl::Context context = host.context(console, dice, geoscribe::program_options);
         geoscribe::WorldRecord world;
         geoscribe::read_world_from_star_system_lines(context, world, lines);
         geoscribe::resolve_code_values(context, world);

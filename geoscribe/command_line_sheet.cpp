@@ -2,15 +2,16 @@
 
 #include "geoscribe/code_values.h"
 #include "geoscribe/generation/world_generation.h"
+#include "geoscribe/geoscribe_options.h"
 #include "geoscribe/program_driver.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/star_system_reader.h"
 #include "geoscribe/world_json.h"
-#include "standutl/context.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
 
@@ -68,12 +69,10 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
     errors << "seed: " << standutl::number_bare(seed) << '\n';
 
     standutl::AnsweringConsole console;
-    standutl::Drives drives(request.file.has_parent_path() ? request.file.parent_path() : ".");
-    standutl::SpawningRunner programs;
-    standutl::HostPrinter printer(drives, programs);
+    standutl::Host host(request.file.has_parent_path() ? request.file.parent_path() : ".");
+    host.use_clock(clock);
     standutl::RandomDice dice(seed);
-    standutl::Context context{
-        console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
+    standutl::Context context = host.context(console, dice, program_options);
     WorldRecord world = generate_from(context, lines, errors);
 
     switch (request.output) {

@@ -1,10 +1,8 @@
 // geoscribe: the world generator. Without options it runs on the terminal.
 #include "geoscribe/command_line_sheet.h"
+#include "geoscribe/geoscribe_options.h"
 #include "geoscribe/program_driver.h"
-#include "standutl/context.h"
-#include "standutl/host/host_clock.h"
-#include "standutl/host/outside_program.h"
-#include "standutl/host/printer.h"
+#include "standutl/host/host.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/terminal_console.h"
 
@@ -19,20 +17,17 @@ namespace {
 constexpr const char* version_text = "geoscribe (Terragraph) 8.8";
 
 int run_on_terminal(std::optional<double> seed) {
-    standutl::SystemClock clock;
-    standutl::Drives drives(std::filesystem::current_path());
-    standutl::SpawningRunner programs;
-    standutl::HostPrinter printer(drives, programs);
+    standutl::Host host;
     standutl::TerminalConsole console;
     bool first_run = true;
     for (;;) {
         // A restart takes a fresh seed from the clock, whatever the command line said.
         const double seed_value =
-            first_run && seed ? *seed : geoscribe::seed_from_clock(clock.seconds_since_midnight());
+            first_run && seed ? *seed
+                              : geoscribe::seed_from_clock(host.clock().seconds_since_midnight());
         first_run = false;
         standutl::RandomDice dice(seed_value);
-        standutl::Context context{
-            console, drives, printer, clock, programs, dice, standutl::ProgramKind::geoscribe};
+        standutl::Context context = host.context(console, dice, geoscribe::program_options);
         try {
             geoscribe::run_program(context);
         } catch (const standutl::ProgramRestart&) {

@@ -6,11 +6,11 @@
 #include "geoscribe/star_system/manual_input.h"
 #include "geoscribe/star_system/star_system_files.h"
 #include "geoscribe/star_system/star_system_reader.h"
-#include "geoscribe/user_editor.h"
 #include "standutl/context.h"
 #include "standutl/dialogs/key_wait.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/typed_answer.h"
+#include "standutl/dialogs/user_editor.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
@@ -100,7 +100,7 @@ void edit_named_star_system_file(standutl::Context& context) {
     list_star_system_files(context);
     const std::string name = standutl::ask_text(console, "File name [ABORT] ");
     if (!name.empty()) {
-        edit_in_user_editor(context, "A:\\" + name + ".STM");
+        standutl::edit_in_user_editor(context, "A:\\" + name + ".STM");
     }
 }
 

@@ -3,7 +3,7 @@
 # Without the rights to install, it prints the one line to run instead.
 set -e
 
-packages="cmake ninja-build g++ clang pkg-config libncurses-dev libgtest-dev libgmock-dev \
+packages="cmake ninja-build g++ clang clang-format pkg-config libncurses-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux"
 
 missing=""

@@ -1,8 +1,8 @@
 #include "geoscribe/star_system/star_system_files.h"
 
-#include "geoscribe/user_editor.h"
 #include "standutl/context.h"
 #include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/user_editor.h"
 
 #include <string_view>
 
@@ -26,7 +26,7 @@ std::string choose_star_system_file(standutl::Context& context) {
 void edit_star_system_file(standutl::Context& context) {
     const std::string chosen = select_star_system_file(context, "Select STM file to edit");
     if (!chosen.empty()) {
-        edit_in_user_editor(context, chosen);
+        standutl::edit_in_user_editor(context, chosen);
     }
 }
 

@@ -1,6 +1,6 @@
-// One program's context: its console, its library state, the host services and which program
-// is running. Routines take it by reference instead of reaching for globals, so that a test can
-// build as many as it likes.
+// One program's context: its console, its library state, the host services and the program's
+// options (what the library does differently for it). Routines take it by reference instead of
+// reaching for globals, so that a test can build as many as it likes. standutl::Host builds one.
 #pragma once
 
 #include "standutl/host/dice.h"
@@ -10,11 +10,10 @@
 #include "standutl/host/outside_program.h"
 #include "standutl/host/printer.h"
 #include "standutl/lib_state.h"
+#include "standutl/program_options.h"
 #include "standutl/screen/console.h"
 
 namespace standutl {
-
-enum class ProgramKind { geoscribe, motpost };
 
 struct Context {
     Console& console;
@@ -23,11 +22,9 @@ struct Context {
     Clock& clock;
     ProgramRunner& programs;
     Dice& dice;
-    ProgramKind program;
+    const ProgramOptions& options;
     Environment environment = system_environment();
     LibState lib{};
-
-    bool is_geoscribe() const { return program == ProgramKind::geoscribe; }
 };
 
 } // namespace standutl

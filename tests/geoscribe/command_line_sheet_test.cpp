@@ -1,6 +1,7 @@
 #include "geoscribe/command_line_sheet.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "standutl/host/text_file.h"
+#include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
 #include <filesystem>

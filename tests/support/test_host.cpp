@@ -40,7 +40,7 @@ standutl::Environment lookup_in(const std::map<std::string, std::string>& variab
 
 } // namespace
 
-TestHost::TestHost(standutl::ProgramKind program, TestDice dice_kind)
+TestHost::TestHost(const standutl::ProgramOptions& options, TestDice dice_kind)
     : drives(drive_a.path(), lookup_in(environment)),
       context{console,
               drives,
@@ -48,7 +48,7 @@ TestHost::TestHost(standutl::ProgramKind program, TestDice dice_kind)
               clock,
               programs,
               dice_kind == TestDice::scripted ? static_cast<standutl::Dice&>(dice) : seeded_dice,
-              program,
+              options,
               lookup_in(environment)} {}
 
 std::string TestHost::row(int number) const {

@@ -3,8 +3,11 @@
 // scripted dice, and a Context over them all.
 #pragma once
 
+#include "geoscribe/geoscribe_options.h"
 #include "standutl/context.h"
-#include "standutl/screen/memory_console.h"
+#include "standutl/testing/fixed_clock.h"
+#include "standutl/testing/memory_console.h"
+#include "standutl/testing/scripted_dice.h"
 #include "temp_dir.h"
 
 #include <map>
@@ -38,9 +41,10 @@ enum class TestDice { scripted, seeded };
 
 class TestHost {
 public:
-    explicit TestHost(standutl::ProgramKind program = standutl::ProgramKind::geoscribe,
+    // The world generator's options unless a test gives another program's.
+    explicit TestHost(const standutl::ProgramOptions& options = geoscribe::program_options,
                       TestDice dice_kind = TestDice::scripted);
-    explicit TestHost(TestDice dice_kind) : TestHost(standutl::ProgramKind::geoscribe, dice_kind) {}
+    explicit TestHost(TestDice dice_kind) : TestHost(geoscribe::program_options, dice_kind) {}
 
     // The rows of the screen as text, trailing blanks removed.
     std::string row(int number) const;

@@ -322,7 +322,7 @@ FileSelector::Next FileSelector::options_menu() {
 }
 
 FileSelector::Next FileSelector::change_disk_spec() {
-    if (context_.is_geoscribe() && !show_plain_listing()) {
+    if (context_.options.selector_lists_directories && !show_plain_listing()) {
         result_.clear();
         return Next::finished;
     }

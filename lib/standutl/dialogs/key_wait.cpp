@@ -27,7 +27,7 @@ void boss_key(Context& context) {
 }
 
 std::string wait_choice_key(Context& context, std::string_view allowed) {
-    if (context.is_geoscribe()) {
+    if (context.options.key_wait_sets_key_word) {
         context.lib.key_word.clear();
     }
     std::string key;
@@ -43,7 +43,7 @@ std::string wait_choice_key(Context& context, std::string_view allowed) {
             break;
         }
     }
-    if (context.is_geoscribe() && key == keys::escape) {
+    if (context.options.key_wait_sets_key_word && key == keys::escape) {
         context.lib.key_word = "ESC";
     }
     return key;

@@ -52,7 +52,7 @@ void draw_marks(Context& context, const List& list) {
             console.locate(list.row_of(number), list.col);
             console.set_colour(highlighted ? bg : fg, highlighted ? fg : bg);
             const std::string& option = list.options[number - 1];
-            const bool cut = context.is_geoscribe();
+            const bool cut = context.options.list_entries_cut_to_screen;
             const auto room = static_cast<std::size_t>(std::max(0, ScreenGrid::cols - list.col));
             console.print_text(cut ? option.substr(0, room) : option, LineEnd::none);
         }
@@ -75,10 +75,10 @@ const Way ways_out[] = {
 // The key_word of a key that leaves the list, if it is one.
 std::optional<std::string> way_out(const Context& context, const std::string& key) {
     if (key == keys::enter) {
-        // motpost leaves key_word as it was.
-        return context.is_geoscribe() ? std::optional<std::string>("") : context.lib.key_word;
+        return context.options.escape_leaves_lists ? std::optional<std::string>("")
+                                                   : context.lib.key_word;
     }
-    if (key == keys::escape && !context.is_geoscribe()) {
+    if (key == keys::escape && !context.options.escape_leaves_lists) {
         return std::nullopt;
     }
     for (const Way& way : ways_out) {

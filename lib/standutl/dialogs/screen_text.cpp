@@ -9,7 +9,7 @@ void print_centred(Context& context, std::string_view text, int row, int colour)
     console.locate(row, 40 - static_cast<int>(text.size() / 2));
     console.set_colour(colour);
     console.print_text(text);
-    if (context.is_geoscribe()) {
+    if (context.options.centred_title_resets_colour) {
         console.set_colour(colour::white);
     }
 }

@@ -1,16 +1,10 @@
 // Every die of the programs is rolled through one Dice object. roll(n) is one die of n faces
 // (2D6 is two rolls, D36 one roll of 36); uniform() is a real in [0, 1) for the random menu mode.
-// The random dice draw from a Mersenne twister; the scripted dice of the tests hand out faces
-// in the order written and check that each fits the die asked for.
+// The random dice draw from a Mersenne twister; the tests script theirs (testing/scripted_dice.h).
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
 #include <random>
-#include <stdexcept>
-#include <variant>
-#include <vector>
 
 namespace standutl {
 
@@ -35,31 +29,6 @@ public:
 
 private:
     std::mt19937 engine_;
-};
-
-struct DiceScriptError : std::logic_error {
-    using std::logic_error::logic_error;
-};
-
-class ScriptedDice : public Dice {
-public:
-    ScriptedDice() = default;
-    ScriptedDice(std::initializer_list<int> faces);
-    // Faces for the rolls that come next, in order.
-    ScriptedDice& then(std::initializer_list<int> faces);
-    ScriptedDice& then_uniform(double value);
-
-    int roll(int faces) override;
-    double uniform() override;
-
-    bool done() const { return script_.empty(); }
-    std::size_t left() const { return script_.size(); }
-    // The dice asked for so far, by their number of faces.
-    const std::vector<int>& asked() const { return asked_; }
-
-private:
-    std::deque<std::variant<int, double>> script_;
-    std::vector<int> asked_;
 };
 
 } // namespace standutl

@@ -21,15 +21,4 @@ public:
     std::string date_text() const override;
 };
 
-class FixedClock : public Clock {
-public:
-    FixedClock(double seconds, std::string date) : seconds_(seconds), date_(std::move(date)) {}
-    double seconds_since_midnight() const override { return seconds_; }
-    std::string date_text() const override { return date_; }
-
-private:
-    double seconds_;
-    std::string date_;
-};
-
 } // namespace standutl

@@ -2,7 +2,7 @@
 // ("a 2D6 of 9" becomes the faces 6 and 3), and the roll that probes a target flag.
 #pragma once
 
-#include "standutl/host/dice.h"
+#include "standutl/testing/scripted_dice.h"
 
 #include <algorithm>
 #include <array>

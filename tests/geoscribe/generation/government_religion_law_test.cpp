@@ -2,6 +2,7 @@
 #include "geoscribe/generation/government_religion_law.h"
 #include "geoscribe/generation/profile_digits.h"
 #include "geoscribe/world_record.h"
+#include "standutl/testing/scripted_dice.h"
 #include "test_host.h"
 
 #include <algorithm>
@@ -319,7 +320,7 @@ TEST(ReligiousProfile, TheocraciesEndOnEveryPopulation) {
                               host.clock,
                               host.programs,
                               dice,
-                              standutl::ProgramKind::geoscribe};
+                              geoscribe::program_options};
     for (const double government : {13.0, 14.0}) {
         for (int population = 0; population <= 20; ++population) {
             for (int run = 0; run < 50; ++run) {

@@ -1,6 +1,7 @@
 #include "dice_script.h"
 #include "geoscribe/generation/social_profile.h"
 #include "geoscribe/world_record.h"
+#include "standutl/testing/scripted_dice.h"
 #include "test_host.h"
 
 #include <array>

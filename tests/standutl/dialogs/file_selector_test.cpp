@@ -1,3 +1,4 @@
+#include "motpost/motpost_options.h"
 #include "standutl/dialogs/file_selector.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
@@ -19,7 +20,7 @@ const std::string right = keys::right;
 
 // One call of the selector: the host, the caller's dir and confirm, and the user's keys.
 struct Selector {
-    explicit Selector(ProgramKind program = ProgramKind::geoscribe) : host(program) {}
+    explicit Selector(const ProgramOptions& options = geoscribe::program_options) : host(options) {}
 
     Selector& files(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
@@ -238,7 +239,7 @@ TEST(FileSelector, EscapeTakesTheEntryInGeoscribeAndIsIgnoredInMotpost) {
     EXPECT_EQ(geoscribe.run(), "A:\\A.STM");
     EXPECT_EQ(geoscribe.host.context.lib.key_word, "ESC");
 
-    Selector motpost(ProgramKind::motpost);
+    Selector motpost(motpost::program_options);
     motpost.files({"A.STM"});
     motpost.press({enter, "1", keys::escape, enter});
     EXPECT_EQ(motpost.run(), "A:\\A.STM");
@@ -343,7 +344,7 @@ TEST(FileSelector, AMissingDirectoryListsNothingUntilChangeDiskSpecShowsItsError
 }
 
 TEST(FileSelector, MotpostChangesDiskSpecOnThePage) {
-    Selector selector(ProgramKind::motpost);
+    Selector selector(motpost::program_options);
     selector.files({"A.STM"});
     selector.press({enter}).press(to_options).press({right, enter});
     selector.run_to_end_of_script();

@@ -1,3 +1,4 @@
+#include "motpost/motpost_options.h"
 #include "standutl/dialogs/option_list.h"
 #include "standutl/format/cp437.h"
 #include "standutl/program_flow.h"
@@ -40,7 +41,7 @@ TEST(OptionList, WaysOutInGeoscribe) {
 }
 
 TEST(OptionList, MotpostIgnoresEscapeAndEnterKeepsTheKeyWord) {
-    TestHost host(ProgramKind::motpost);
+    TestHost host(motpost::program_options);
     host.context.lib.key_word = "TAB";
     host.console.key(keys::escape).key(keys::down).key(keys::enter);
     option_list(host.context, "One/Two/Three", 5, 10, 0);
@@ -119,7 +120,7 @@ TEST(OptionList, GeoscribeCutsEntriesAtTheRowsEnd) {
     EXPECT_EQ(geoscribe.row(5), std::string(59, ' ') + std::string(20, 'x'));
     EXPECT_EQ(geoscribe.row(6), std::string(59, ' ') + "b");
 
-    TestHost motpost(ProgramKind::motpost);
+    TestHost motpost(motpost::program_options);
     EXPECT_THROW(option_list(motpost.context, long_option + "/b", 5, 60, 0), ScriptExhausted);
     EXPECT_EQ(motpost.row(5), std::string(59, ' ') + std::string(21, 'x'));
     EXPECT_EQ(motpost.row(6).substr(0, 9), std::string(9, 'x'));

@@ -1,4 +1,5 @@
 // The small routines shared by both programs: key waits, titles, the date, the digit code.
+#include "motpost/motpost_options.h"
 #include "standutl/dialogs/key_wait.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/typed_answer.h"
@@ -46,7 +47,7 @@ TEST(WaitChoiceKey, EscapeSetsTheKeyWordInGeoscribeOnly) {
     EXPECT_EQ(wait_choice_key(geoscribe.context, keys::escape + "1"), keys::escape);
     EXPECT_EQ(geoscribe.context.lib.key_word, "ESC");
 
-    TestHost motpost(ProgramKind::motpost);
+    TestHost motpost(motpost::program_options);
     motpost.context.lib.key_word = "TAB";
     motpost.console.key(keys::escape);
     EXPECT_EQ(wait_choice_key(motpost.context, keys::escape + "1"), keys::escape);
@@ -61,7 +62,7 @@ TEST(PrintCentred, StartsHalfTheLengthLeftOfColumnForty) {
     EXPECT_EQ(host.console.foreground(), colour::white);
     EXPECT_EQ(host.console.cursor_row(), 4);
 
-    TestHost motpost(ProgramKind::motpost);
+    TestHost motpost(motpost::program_options);
     print_centred(motpost.context, "Title", 1, colour::green);
     EXPECT_EQ(motpost.console.foreground(), colour::green);
 }

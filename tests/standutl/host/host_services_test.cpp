@@ -1,8 +1,8 @@
 // The printer, outside programs and the dice of the host layer.
-#include "standutl/host/dice.h"
 #include "standutl/host/outside_program.h"
 #include "standutl/host/printer.h"
-#include "standutl/screen/memory_console.h"
+#include "standutl/testing/memory_console.h"
+#include "standutl/testing/scripted_dice.h"
 #include "temp_dir.h"
 #include "test_host.h"
 

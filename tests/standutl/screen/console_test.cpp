@@ -1,6 +1,6 @@
 #include "standutl/format/cp437.h"
 #include "standutl/screen/keys.h"
-#include "standutl/screen/memory_console.h"
+#include "standutl/testing/memory_console.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

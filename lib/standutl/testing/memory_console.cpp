@@ -1,4 +1,4 @@
-#include "standutl/screen/memory_console.h"
+#include "standutl/testing/memory_console.h"
 
 namespace standutl {
 
