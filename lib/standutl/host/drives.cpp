@@ -192,7 +192,9 @@ std::vector<std::string> Drives::list(std::string_view dos_directory, std::strin
         std::error_code kind_error;
         const bool is_file = it->is_regular_file(kind_error);
         const bool is_directory = it->is_directory(kind_error);
-        const bool wanted = is_file || (what == Listing::files_and_directories && is_directory);
+        const bool wanted = what == Listing::directories ? is_directory
+                            : what == Listing::files     ? is_file
+                                                         : is_file || is_directory;
         if (wanted && dos_pattern_matches(pattern, name)) {
             names.push_back(name);
         }

@@ -41,7 +41,7 @@ public:
     // is taken as written. Throws DiskError for an unmapped drive or a path leaving its drive.
     std::filesystem::path host_path(std::string_view dos_path) const;
 
-    enum class Listing { files, files_and_directories };
+    enum class Listing { files, files_and_directories, directories };
     // The names in a DOS directory that match the pattern, in upper case and in the order the
     // directory holds them. Throws DiskError: drive not ready, path not found, permission.
     std::vector<std::string> list(std::string_view dos_directory, std::string_view pattern,

@@ -73,6 +73,17 @@ TEST(Drives, ListingsGiveUpperCaseNamesOfTheirPattern) {
     EXPECT_TRUE(drives.list("A:\\", "*.").empty());
 }
 
+TEST(Drives, ADirectoriesListingHoldsNoFile) {
+    TempDir dir;
+    dir.write("readme", "a file without an extension");
+    fs::create_directory(dir.path() / "tanks");
+    fs::create_directory(dir.path() / "old.set");
+    const Drives drives(dir.path(), no_settings());
+    auto names = drives.list("A:\\", "*", Drives::Listing::directories);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"OLD.SET", "TANKS"}));
+}
+
 TEST(Drives, UnmappedDrivesAndMissingDirectoriesAreErrors) {
     TempDir dir;
     const Drives drives(dir.path(), no_settings());
