@@ -26,6 +26,11 @@ standutl::ProgramOutcome RecordingRunner::run_with_input(const std::vector<std::
     return outcome;
 }
 
+standutl::ProgramOutcome RecordingRunner::replace_process(standutl::Console& console,
+                                                          const std::vector<std::string>& argv) {
+    return run_on_terminal(console, argv);
+}
+
 namespace {
 
 standutl::Environment lookup_in(const std::map<std::string, std::string>& variables) {

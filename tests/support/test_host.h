@@ -29,6 +29,9 @@ public:
                                              const std::vector<std::string>& argv) override;
     standutl::ProgramOutcome run_with_input(const std::vector<std::string>& argv,
                                             std::string_view input) override;
+    // Records the program as started and answers the outcome as a failed replacement would.
+    standutl::ProgramOutcome replace_process(standutl::Console& console,
+                                             const std::vector<std::string>& argv) override;
 
     std::vector<std::vector<std::string>> started;
     std::vector<std::string> inputs;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -182,6 +183,20 @@ ProgramOutcome SpawningRunner::run_with_input(const std::vector<std::string>& ar
         outcome.message = argv[0] + " did not take the whole text";
     }
     return outcome;
+}
+
+ProgramOutcome SpawningRunner::replace_process(Console& console,
+                                               const std::vector<std::string>& argv) {
+    if (argv.empty()) {
+        return {ProgramOutcome::Status::missing, 0, "no program given"};
+    }
+    console.suspend();
+    std::fflush(nullptr);
+    auto pointers = argument_vector(argv);
+    ::execvp(argv[0].c_str(), pointers.data());
+    const int error = errno;
+    console.resume();
+    return spawn_failure(error, argv[0]);
 }
 
 std::vector<std::string> editor_command(const Environment& environment) {

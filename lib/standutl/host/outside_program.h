@@ -30,14 +30,20 @@ public:
     // Runs a program with the text on its standard input (a printer command).
     virtual ProgramOutcome run_with_input(const std::vector<std::string>& argv,
                                           std::string_view input) = 0;
+    // Replaces this process with the program, the terminal handed over to it (the programs of
+    // the vehicle family chain to each other). Returns only when that fails, with the terminal
+    // taken back.
+    virtual ProgramOutcome replace_process(Console& console,
+                                           const std::vector<std::string>& argv) = 0;
 };
 
-// The real thing: posix_spawnp, waiting for the program to end.
+// The real thing: posix_spawnp, waiting for the program to end; execvp for a replacement.
 class SpawningRunner : public ProgramRunner {
 public:
     ProgramOutcome run_on_terminal(Console& console, const std::vector<std::string>& argv) override;
     ProgramOutcome run_with_input(const std::vector<std::string>& argv,
                                   std::string_view input) override;
+    ProgramOutcome replace_process(Console& console, const std::vector<std::string>& argv) override;
 };
 
 // The user's text editor: VISUAL, else EDITOR, else vi, split on blanks ("code -w").

@@ -73,6 +73,17 @@ TEST(OutsidePrograms, RunWithoutAShell) {
     EXPECT_FALSE(failed.succeeded());
 }
 
+TEST(OutsidePrograms, AReplacementThatCannotStartReturnsWithTheReason) {
+    MemoryConsole console;
+    SpawningRunner programs;
+    const ProgramOutcome missing =
+        programs.replace_process(console, {"/nonexistent/motoria", "--state", "x"});
+    EXPECT_EQ(missing.status, ProgramOutcome::Status::missing);
+    EXPECT_EQ(missing.message, "program not found: /nonexistent/motoria");
+    const ProgramOutcome not_a_program = programs.replace_process(console, {"/"});
+    EXPECT_EQ(not_a_program.status, ProgramOutcome::Status::failed);
+}
+
 TEST(OutsidePrograms, TheEditorComesFromTheSettings) {
     EXPECT_EQ(editor_command(settings({{"VISUAL", "code -w"}, {"EDITOR", "nano"}})),
               (std::vector<std::string>{"code", "-w"}));

@@ -1,0 +1,51 @@
+// The two programs of the vehicle family chain to each other: the main design program (the
+// stand-in `motoria`) starts the post-design program (`motpost`) with a hand-over state file,
+// and "Main Menu" starts it again with the same file. Each replaces itself with the other
+// (exec), started without a shell. Each finds the other beside its own executable unless the
+// setting MOTORIA or MOTPOST names another. The state file lives in the user's runtime directory
+// (XDG_RUNTIME_DIR, else the temporary directory), readable by the user alone, and is removed
+// when either program quits for good.
+#pragma once
+
+#include "standutl/context.h"
+#include "standutl/host/environment.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace motpost {
+
+// The version of the stand-in main design program, handed over as the design record's program
+// version (the status header's "v", the profile's footer).
+inline constexpr float stand_in_version = 3.2f;
+
+struct ChainedProgram {
+    std::string_view setting;   // the setting that names another program
+    std::string_view file_name; // otherwise the program of this name beside our own
+};
+
+inline constexpr ChainedProgram main_design_program{"MOTORIA", "motoria"};
+inline constexpr ChainedProgram post_design_program{"MOTPOST", "motpost"};
+
+// What to start for the program: the setting's value when set, else the file beside the running
+// executable.
+std::string program_command(const ChainedProgram& program,
+                            const standutl::Environment& environment);
+
+// Where state files live: XDG_RUNTIME_DIR when set, else the temporary directory.
+std::filesystem::path state_directory(const standutl::Environment& environment);
+
+// A new, empty state file there, readable and writable by the user alone. Rewriting it whole
+// (through a temporary file and a rename) keeps those rights. Throws std::runtime_error.
+std::filesystem::path create_state_file(const standutl::Environment& environment);
+
+// Removes the state file; nothing when it is already gone.
+void remove_state_file(const std::filesystem::path& state_file);
+
+// Replaces this process with `program --state FILE`. Returns only when that fails, with the
+// reason for the screen; the terminal is then taken back.
+std::string hand_over(standutl::Context& context, const ChainedProgram& program,
+                      const std::filesystem::path& state_file);
+
+} // namespace motpost
