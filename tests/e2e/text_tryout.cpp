@@ -1,0 +1,62 @@
+// A test-only program on the real terminal backend, standing in for the vehicle program's "view
+// profile" and "edit notes": it shows the first file in the text viewer, then edits the second in
+// the notes window (15 lines of 80 from row 5) and saves it unless abandoned. Both are DOS names
+// on drive A, the directory it starts in.
+#include "standutl/context.h"
+#include "standutl/dialogs/screen_text.h"
+#include "standutl/dialogs/text_viewer.h"
+#include "standutl/host/host_clock.h"
+#include "standutl/host/outside_program.h"
+#include "standutl/host/printer.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/terminal_console.h"
+#include "text/text_editor.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+constexpr text::TextWindow notes_window{15, 5, 1, 80};
+
+void edit_notes(standutl::Context& context, const std::string& notes) {
+    text::TextTable table;
+    text::load_text(context, table, notes, notes_window.lines);
+    if (context.lib.menu_word == "OVERFLOW") {
+        return;
+    }
+    context.console.set_colour(standutl::colour::white, standutl::colour::black);
+    context.console.clear_screen();
+    standutl::print_centred(context, "Notes " + notes, 2, standutl::colour::green);
+    text::edit_text(context, table, notes_window);
+    text::save_text(context, table, notes, notes_window.lines);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: text_tryout VIEWED-FILE NOTES-FILE\n";
+        return 2;
+    }
+    standutl::SystemClock clock;
+    standutl::Drives drives(std::filesystem::current_path());
+    standutl::SpawningRunner programs;
+    standutl::HostPrinter printer(drives, programs);
+    standutl::RandomDice dice(1);
+    try {
+        standutl::TerminalConsole console;
+        standutl::Context context{
+            console, drives, printer, clock, programs, dice, standutl::ProgramKind::motpost};
+        standutl::view_text_file(context, argv[1]);
+        edit_notes(context, argv[2]);
+    } catch (const standutl::ProgramEnd&) {
+        return 0;
+    } catch (const standutl::TerminalSignal& caught) {
+        return 128 + caught.number;
+    } catch (const std::exception& error) {
+        std::cerr << "text_tryout: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
