@@ -5,6 +5,7 @@
 #include "text/text_editor.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <stdexcept>
 
 namespace text {
@@ -67,6 +68,15 @@ struct EditCase {
 };
 
 const std::string& insert = keys::insert;
+
+// Each case edited on its own host: the lines come out as the case says.
+void expect_edits(std::span<const EditCase> cases) {
+    for (const EditCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        TestHost host;
+        EXPECT_EQ(edited(host, test.start, test.keys), test.result);
+    }
+}
 
 const EditCase movement_cases[] = {
     {"typing inserts at the start", {"abc", "def"}, {"X", "Y"}, {"XYabc", "def", "", ""}},
@@ -132,11 +142,7 @@ const EditCase movement_cases[] = {
 };
 
 TEST(TextEditor, MovementAndTyping) {
-    for (const EditCase& test : movement_cases) {
-        SCOPED_TRACE(test.what);
-        TestHost host;
-        EXPECT_EQ(edited(host, test.start, test.keys), test.result);
-    }
+    expect_edits(movement_cases);
 }
 
 const EditCase last_columns_cases[] = {
@@ -163,11 +169,7 @@ const EditCase last_columns_cases[] = {
 };
 
 TEST(TextEditor, BackspaceAndInsertTypingLeaveTheLastColumn) {
-    for (const EditCase& test : last_columns_cases) {
-        SCOPED_TRACE(test.what);
-        TestHost host;
-        EXPECT_EQ(edited(host, test.start, test.keys), test.result);
-    }
+    expect_edits(last_columns_cases);
 }
 
 const EditCase line_cases[] = {
@@ -222,11 +224,7 @@ const EditCase line_cases[] = {
 };
 
 TEST(TextEditor, EnterBackspaceAndDeleteSplitAndJoinLines) {
-    for (const EditCase& test : line_cases) {
-        SCOPED_TRACE(test.what);
-        TestHost host;
-        EXPECT_EQ(edited(host, test.start, test.keys), test.result);
-    }
+    expect_edits(line_cases);
 }
 
 TEST(TextEditor, EnterAsksBeforeTheLastLineIsLost) {
@@ -300,11 +298,7 @@ const EditCase wrap_cases[] = {
 };
 
 TEST(TextEditor, WordWrapAtTheLastColumn) {
-    for (const EditCase& test : wrap_cases) {
-        SCOPED_TRACE(test.what);
-        TestHost host;
-        EXPECT_EQ(edited(host, test.start, test.keys), test.result);
-    }
+    expect_edits(wrap_cases);
 }
 
 TEST(TextEditor, CtrlQAbandonsAndF10Keeps) {
