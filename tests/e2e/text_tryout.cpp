@@ -2,17 +2,14 @@
 // profile" and "edit notes": it shows the first file in the text viewer, then edits the second in
 // the notes window (15 lines of 80 from row 5) and saves it unless abandoned. Both are DOS names
 // on drive A, the directory it starts in.
-#include "standutl/context.h"
+#include "motpost/motpost_options.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/text_viewer.h"
-#include "standutl/host/host_clock.h"
-#include "standutl/host/outside_program.h"
-#include "standutl/host/printer.h"
+#include "standutl/host/host.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/terminal_console.h"
 #include "text/text_editor.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -39,15 +36,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: text_tryout VIEWED-FILE NOTES-FILE\n";
         return 2;
     }
-    standutl::SystemClock clock;
-    standutl::Drives drives(std::filesystem::current_path());
-    standutl::SpawningRunner programs;
-    standutl::HostPrinter printer(drives, programs);
+    standutl::Host host;
     standutl::RandomDice dice(1);
     try {
         standutl::TerminalConsole console;
-        standutl::Context context{
-            console, drives, printer, clock, programs, dice, standutl::ProgramKind::motpost};
+        standutl::Context context = host.context(console, dice, motpost::program_options);
         standutl::view_text_file(context, argv[1]);
         edit_notes(context, argv[2]);
     } catch (const standutl::ProgramEnd&) {

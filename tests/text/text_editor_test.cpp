@@ -1,3 +1,4 @@
+#include "motpost/motpost_options.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/screen/keys.h"
@@ -386,7 +387,7 @@ TEST(TextEditor, AnErrorOffersToSaveOrAbandonTheText) {
                                   host.clock,
                                   host.programs,
                                   host.dice,
-                                  standutl::ProgramKind::motpost};
+                                  motpost::program_options};
         TextTable table{"ab", "cd"};
         console.key("X").key(keys::end).key(keys::del);
         for (const std::string& key : choice) {
