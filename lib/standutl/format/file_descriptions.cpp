@@ -44,6 +44,11 @@ bool describes(std::string_view line, std::string_view name) {
     return line.size() == name.size() || line[name.size()] == ' ';
 }
 
+// What a line begins with up to its first blank: the name of the file it describes.
+std::string_view first_word(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
 std::string description_in(std::string_view line, std::string_view name) {
     return mid(line, name.size() + 2);
 }
@@ -75,21 +80,12 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
                           std::string_view text, std::string_view ask) {
     const ListPlace place = place_of(dir, name);
     const std::string path = list_path(place);
-    std::vector<std::string> lines;
+    std::optional<DescriptionList> list;
     try {
-        lines = read_text_lines(context.drives.host_path(path)).lines;
+        list.emplace(context.drives.host_path(path));
     } catch (const DiskError& error) {
-        // Only a missing list starts empty: rewriting one that could not be read would lose it.
-        if (error.number != disk_error::file_not_found) {
-            show_notice(context, not_saved("read", path, error));
-            return;
-        }
-    }
-    std::optional<std::size_t> replaced;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (describes(lines[index], place.name)) {
-            replaced = index;
-        }
+        show_notice(context, not_saved("read", path, error));
+        return;
     }
     std::string description = fit_width(text, description_width);
     if (ask == "Y") {
@@ -97,17 +93,50 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
         int col = 0;
         description = edit_field(context, description, row, col);
     }
-    const std::string line = place.name + " " + description;
-    if (replaced) {
-        lines[*replaced] = line;
-    } else {
-        lines.push_back(line);
-    }
+    list->set(place.name, description);
     try {
-        write_text_lines(context.drives.host_path(path), lines);
+        write_text_lines(list->list_file(), list->lines());
     } catch (const DiskError& error) {
         show_notice(context, not_saved("write", path, error));
     }
+}
+
+DescriptionList::DescriptionList(std::filesystem::path list_file)
+    : list_file_(std::move(list_file)) {
+    try {
+        lines_ = read_text_lines(list_file_).lines;
+    } catch (const DiskError& error) {
+        // Only a missing list starts empty: rewriting one that could not be read would lose it.
+        if (error.number != disk_error::file_not_found) {
+            throw;
+        }
+    }
+    for (std::size_t index = 0; index < lines_.size(); ++index) {
+        last_line_of_[to_upper(first_word(lines_[index]))] = index;
+    }
+}
+
+void DescriptionList::set(std::string_view name, std::string_view description) {
+    std::string line = std::string(name) + " " + std::string(description);
+    std::optional<std::size_t> replaced;
+    if (name.find(' ') == std::string_view::npos) {
+        if (const auto found = last_line_of_.find(to_upper(name)); found != last_line_of_.end()) {
+            replaced = found->second;
+        }
+    } else {
+        // A host name with a blank in it: no first word to look it up by.
+        for (std::size_t index = 0; index < lines_.size(); ++index) {
+            if (describes(lines_[index], name)) {
+                replaced = index;
+            }
+        }
+    }
+    if (replaced) {
+        lines_[*replaced] = std::move(line);
+        return;
+    }
+    last_line_of_[to_upper(first_word(line))] = lines_.size();
+    lines_.push_back(std::move(line));
 }
 
 } // namespace standutl

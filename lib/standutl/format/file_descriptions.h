@@ -5,8 +5,11 @@
 
 #include "standutl/context.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace standutl {
 
@@ -25,5 +28,28 @@ std::string file_description(Context& context, std::string_view dir, std::string
 // old list stays and row 22 says so until a key is pressed.
 void set_file_description(Context& context, std::string_view dir, std::string_view name,
                           std::string_view text, std::string_view ask);
+
+// One directory's list held in memory while many of its files are described, so that a run over
+// a directory (a batch re-saving every design) reads and writes the list once instead of once a
+// file. The lines are kept as they stand; a description goes where set_file_description puts it.
+class DescriptionList {
+public:
+    // Reads the list file; a missing one starts empty. Throws DiskError when an existing list
+    // cannot be read (writing it back would lose it).
+    explicit DescriptionList(std::filesystem::path list_file);
+
+    // Replaces the last line that describes the name with name + " " + description, or adds
+    // that line at the end.
+    void set(std::string_view name, std::string_view description);
+
+    const std::filesystem::path& list_file() const { return list_file_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::filesystem::path list_file_;
+    std::vector<std::string> lines_;
+    // The last line of each name, by the line's first word in upper case.
+    std::unordered_map<std::string, std::size_t> last_line_of_;
+};
 
 } // namespace standutl

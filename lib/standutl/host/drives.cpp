@@ -16,12 +16,6 @@ bool is_drive_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// A host file name as the programs show it: code page 437, '?' for what it cannot show.
-std::string shown_name(const fs::path& name) {
-    const std::string bytes = name.string();
-    return cp437::is_valid_utf8(bytes) ? cp437::from_utf8(bytes) : bytes;
-}
-
 bool glob_matches(std::string_view pattern, std::string_view text) {
     if (pattern.empty()) {
         return text.empty();
@@ -64,6 +58,11 @@ bool is_inside(const fs::path& path, const fs::path& root) {
 }
 
 } // namespace
+
+std::string shown_name(const fs::path& name) {
+    const std::string bytes = name.string();
+    return cp437::is_valid_utf8(bytes) ? cp437::from_utf8(bytes) : bytes;
+}
 
 DosPath parse_dos_path(std::string_view path) {
     DosPath parsed;

@@ -25,6 +25,9 @@ struct DosPath {
 // for a path that steps outside its drive ("..").
 DosPath parse_dos_path(std::string_view path);
 
+// A host file name as the programs show it: code page 437, '?' for what it cannot show.
+std::string shown_name(const std::filesystem::path& name);
+
 // True when a DOS wildcard pattern ("*.STM", "*.", "*.*") matches a name, ignoring case.
 bool dos_pattern_matches(std::string_view pattern, std::string_view name);
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +74,62 @@ void write_all(int descriptor, std::string_view bytes, const std::string& what) 
     }
 }
 
+std::string crlf_bytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += cp437::to_utf8(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+fs::path directory_of(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Writes the bytes to a new temporary file beside the path, with the old file's permissions (or
+// the default ones), flushed to the disk when asked; returns its name. Throws DiskError, leaving
+// no temporary file behind.
+std::string write_temporary(const fs::path& path, std::string_view bytes, bool flush) {
+    std::string temporary =
+        (directory_of(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) {
+        throw_creation_error(errno, path, "cannot write " + path.string());
+    }
+    try {
+        struct stat old_file {};
+        if (::stat(path.c_str(), &old_file) == 0) {
+            ::fchmod(descriptor, old_file.st_mode & 07777);
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(descriptor, 0666 & ~mask);
+        }
+        write_all(descriptor, bytes, "cannot write " + path.string());
+        if (flush && ::fsync(descriptor) != 0) {
+            throw_disk_error(errno, "cannot write " + path.string());
+        }
+        if (::close(descriptor) != 0) {
+            throw_disk_error(errno, "cannot write " + path.string());
+        }
+    } catch (...) {
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
+}
+
+// Puts a written temporary file in the place of the file; throws DiskError after removing it.
+void rename_over(const std::string& temporary, const fs::path& path) {
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw_disk_error(error, "cannot write " + path.string());
+    }
+}
+
 } // namespace
 
 FileEncoding encoding_of(std::string_view bytes) {
@@ -106,42 +163,86 @@ TextLines read_text_lines(const fs::path& path) {
 }
 
 void write_text_lines(const fs::path& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += cp437::to_utf8(line);
-        bytes += "\r\n";
+    rename_over(write_temporary(path, crlf_bytes(lines), true), path);
+}
+
+StagedTextFiles::~StagedTextFiles() {
+    discard();
+}
+
+void StagedTextFiles::stage(const fs::path& path, const std::vector<std::string>& lines) {
+    const std::string temporary = write_temporary(path, crlf_bytes(lines), false);
+    const auto [place, added] = index_.try_emplace(path.string(), staged_.size());
+    if (added) {
+        staged_.push_back({path, temporary});
+        return;
     }
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string temporary = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        throw_creation_error(errno, path, "cannot write " + path.string());
-    }
+    ::unlink(staged_[place->second].temporary.c_str());
+    staged_[place->second].temporary = temporary;
+}
+
+void StagedTextFiles::commit() {
+    std::vector<Staged> staged = std::move(staged_);
+    staged_.clear();
+    index_.clear();
+    std::size_t renamed = 0;
     try {
-        struct stat old_file {};
-        if (::stat(path.c_str(), &old_file) == 0) {
-            ::fchmod(descriptor, old_file.st_mode & 07777);
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(descriptor, 0666 & ~mask);
+        sync_file_systems(staged);
+        for (; renamed < staged.size(); ++renamed) {
+            rename_over(staged[renamed].temporary, staged[renamed].path);
         }
-        write_all(descriptor, bytes, "cannot write " + path.string());
-        if (::fsync(descriptor) != 0) {
-            throw_disk_error(errno, "cannot write " + path.string());
-        }
-        if (::close(descriptor) != 0) {
-            throw_disk_error(errno, "cannot write " + path.string());
-        }
+        sync_directories(staged);
     } catch (...) {
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
+        for (std::size_t left = renamed; left < staged.size(); ++left) {
+            ::unlink(staged[left].temporary.c_str());
+        }
         throw;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+}
+
+void StagedTextFiles::discard() {
+    for (const Staged& file : staged_) {
+        ::unlink(file.temporary.c_str());
+    }
+    staged_.clear();
+    index_.clear();
+}
+
+// One sync for each file system that holds staged files: every temporary file is on the disk
+// before the first rename.
+void StagedTextFiles::sync_file_systems(const std::vector<Staged>& staged) {
+    std::set<dev_t> synced;
+    for (const Staged& file : staged) {
+        struct stat status {};
+        if (::stat(file.temporary.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) {
+            continue;
+        }
+        const int descriptor = ::open(file.temporary.c_str(), O_RDONLY);
+        if (descriptor < 0) {
+            throw_disk_error(errno, "cannot write " + file.path.string());
+        }
+        const int result = ::syncfs(descriptor);
         const int error = errno;
-        ::unlink(temporary.c_str());
-        throw_disk_error(error, "cannot write " + path.string());
+        ::close(descriptor);
+        if (result != 0) {
+            throw_disk_error(error, "cannot write " + file.path.string());
+        }
+    }
+}
+
+// The renames themselves made lasting: one flush of each directory.
+void StagedTextFiles::sync_directories(const std::vector<Staged>& staged) {
+    std::set<std::string> synced;
+    for (const Staged& file : staged) {
+        const std::string directory = directory_of(file.path).string();
+        if (!synced.insert(directory).second) {
+            continue;
+        }
+        const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+        if (descriptor >= 0) {
+            ::fsync(descriptor);
+            ::close(descriptor);
+        }
     }
 }
 

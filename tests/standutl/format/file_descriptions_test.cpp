@@ -1,4 +1,5 @@
 #include "standutl/format/file_descriptions.h"
+#include "standutl/host/disk_error.h"
 #include "standutl/screen/keys.h"
 #include "test_host.h"
 
@@ -120,6 +121,28 @@ TEST(SetFileDescription, AListThatCannotBeReadIsNotReplaced) {
     set_file_description(host.context, "A:\\", "SOL.STM", "Lost", "N");
     EXPECT_EQ(host.row(22), "Description not saved: cannot read A:\\DESCRIPT.ION (disk error 70)");
     EXPECT_TRUE(std::filesystem::is_directory(host.drive_a.path() / "DESCRIPT.ION"));
+}
+
+TEST(DescriptionList, PlacesDescriptionsAsTheWriterDoes) {
+    TestHost host;
+    host.drive_a.write("DESCRIPT.ION", crlf_lines({"TANK.MTD Old", "noise", "tank.mtd Later",
+                                                   "MY TANK.MTD Blank in the name"}));
+    DescriptionList list(host.drive_a.path() / "DESCRIPT.ION");
+    list.set("TANK.MTD", "New");
+    list.set("JEEP.MTD", "Jeep");
+    list.set("JEEP.MTD", "Jeep again");
+    list.set("MY TANK.MTD", "Mine");
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"TANK.MTD Old", "noise", "TANK.MTD New",
+                                                      "MY TANK.MTD Mine", "JEEP.MTD Jeep again"}));
+}
+
+TEST(DescriptionList, AMissingListStartsEmptyAndAnUnreadableOneIsAnError) {
+    TestHost host;
+    DescriptionList list(host.drive_a.path() / "DESCRIPT.ION");
+    EXPECT_TRUE(list.lines().empty());
+    std::filesystem::create_directory(host.drive_a.path() / "SUB");
+    std::filesystem::create_directory(host.drive_a.path() / "SUB" / "DESCRIPT.ION");
+    EXPECT_THROW(DescriptionList(host.drive_a.path() / "SUB" / "DESCRIPT.ION"), DiskError);
 }
 
 } // namespace

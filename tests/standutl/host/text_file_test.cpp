@@ -107,5 +107,49 @@ TEST(TextFile, AppendsInTheFilesOwnEncoding) {
     EXPECT_EQ(read_file(fresh), "new \xC2\xB0\r\n");
 }
 
+std::size_t entries_in(const fs::path& directory) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+}
+
+TEST(StagedTextFiles, TheOldFilesStandUntilTheCommit) {
+    TempDir dir;
+    const auto design = dir.write("TANK.MTD", "old\r\n");
+    const auto profile = dir.path() / "TANK.MTP";
+    StagedTextFiles staged;
+    staged.stage(design, {"new design"});
+    staged.stage(profile, {"first"});
+    staged.stage(profile, {"profile"});
+    EXPECT_EQ(staged.size(), 2u);
+    EXPECT_EQ(read_file(design), "old\r\n");
+    EXPECT_FALSE(fs::exists(profile));
+
+    staged.commit();
+    EXPECT_EQ(read_file(design), "new design\r\n");
+    EXPECT_EQ(read_file(profile), "profile\r\n");
+    EXPECT_EQ(entries_in(dir.path()), 2u); // no temporary file is left
+    EXPECT_EQ(staged.size(), 0u);
+}
+
+TEST(StagedTextFiles, WhatIsNotCommittedIsTakenBack) {
+    TempDir dir;
+    const auto design = dir.write("TANK.MTD", "old\r\n");
+    {
+        StagedTextFiles staged;
+        staged.stage(design, {"new"});
+        staged.stage(dir.path() / "JEEP.MTD", {"new"});
+    }
+    EXPECT_EQ(read_file(design), "old\r\n");
+    EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+TEST(StagedTextFiles, AFileThatCannotBeMadeIsNotStaged) {
+    TempDir dir;
+    StagedTextFiles staged;
+    EXPECT_THROW(staged.stage(dir.path() / "none" / "a.txt", {"x"}), DiskError);
+    EXPECT_EQ(staged.size(), 0u);
+    staged.commit();
+}
+
 } // namespace
 } // namespace standutl

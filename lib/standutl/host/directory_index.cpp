@@ -1,0 +1,86 @@
+#include "standutl/host/directory_index.h"
+
+#include "standutl/format/cp437.h"
+#include "standutl/format/text_util.h"
+#include "standutl/host/disk_error.h"
+
+#include <system_error>
+
+namespace standutl {
+namespace fs = std::filesystem;
+
+DirectoryIndex::DirectoryIndex(const Drives& drives, std::string_view dos_directory)
+    : drives_(drives), dos_directory_(dos_directory), directory_(drives.host_path(dos_directory)) {
+    if (dos_directory_.empty() || dos_directory_.back() != '\\') {
+        dos_directory_ += '\\';
+    }
+    std::error_code error;
+    if (!fs::is_directory(directory_, error)) {
+        throw DiskError(disk_error::path_not_found,
+                        "no such directory: " + std::string(dos_directory));
+    }
+    fs::directory_iterator it(directory_, error);
+    if (error) {
+        throw DiskError(disk_error::from_errno(error.value()) == disk_error::permission_denied
+                            ? disk_error::permission_denied
+                            : disk_error::path_not_found,
+                        "cannot read " + std::string(dos_directory) + ": " + error.message());
+    }
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error) {
+            break;
+        }
+        std::error_code kind_error;
+        index({shown_name(it->path().filename()), it->path().filename(),
+               it->is_regular_file(kind_error), it->is_symlink(kind_error)});
+    }
+}
+
+void DirectoryIndex::index(Entry entry) {
+    const std::size_t place = entries_.size();
+    exact_.try_emplace(entry.shown, place);
+    any_case_.try_emplace(to_upper(entry.shown), place);
+    entries_.push_back(std::move(entry));
+}
+
+std::vector<std::string> DirectoryIndex::files_matching(std::string_view pattern) const {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries_) {
+        const std::string name = to_upper(entry.shown);
+        if (entry.is_file && !name.empty() && name.front() != '.' &&
+            dos_pattern_matches(pattern, name)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+const DirectoryIndex::Entry* DirectoryIndex::find(std::string_view name) const {
+    if (const auto exact = exact_.find(std::string(name)); exact != exact_.end()) {
+        return &entries_[exact->second];
+    }
+    if (const auto any = any_case_.find(to_upper(name)); any != any_case_.end()) {
+        return &entries_[any->second];
+    }
+    return nullptr;
+}
+
+fs::path DirectoryIndex::host_path(std::string_view name) const {
+    const Entry* entry = find(name);
+    if (entry && entry->is_link) {
+        return drives_.host_path(dos_directory_ + entry->shown);
+    }
+    return directory_ / (entry ? entry->host_name : fs::path(cp437::to_utf8(name)));
+}
+
+bool DirectoryIndex::contains(std::string_view name) const {
+    return find(name) != nullptr;
+}
+
+void DirectoryIndex::add(std::string_view name) {
+    if (!contains(name)) {
+        index({std::string(name), fs::path(cp437::to_utf8(name)), true, false});
+    }
+}
+
+} // namespace standutl
