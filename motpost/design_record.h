@@ -197,6 +197,10 @@ struct Catalogue {
 // A text of a list numbered as above, or "" outside it.
 const std::string& list_text(const std::vector<std::string>& list, int index);
 
+// A catalogue index held in a real (a type chosen in a slot), as the whole number it names; 0 for
+// a value that names no whole number in reach (not finite, or beyond a million).
+int table_index(float value);
+
 struct DesignRecord {
     std::string name = std::string(design_name_width, ' ');
     int tl = 15; // 1-32, shown as one extended-hex digit
@@ -235,10 +239,7 @@ struct DesignRecord {
 
     SlotRecord& slot(int k) { return slots[static_cast<std::size_t>(k)]; }
     const SlotRecord& slot(int k) const { return slots[static_cast<std::size_t>(k)]; }
-    int craft_class() const { return static_cast<int>(slot(slot::craft_class).value1); }
+    int craft_class() const { return table_index(slot(slot::craft_class).value1); }
 };
-
-// A catalogue index held in a real (a type chosen in a slot), as the whole number it names.
-int table_index(float value);
 
 } // namespace motpost

@@ -1,0 +1,132 @@
+#include "motpost/recalculation.h"
+
+#include "motpost/fit_check.h"
+#include "motpost/recalculation_steps.h"
+#include "motpost/status_header.h"
+
+#include <cmath>
+#include <limits>
+
+namespace motpost {
+namespace {
+
+using recalc::Pass;
+
+struct CategoryStep {
+    int category;
+    void (*run)(Pass&);
+};
+
+// The order matters: later steps read what earlier ones wrote (the environment reads the crewed
+// volume that the accommodation has just set).
+constexpr CategoryStep category_steps[] = {
+    {recalc_category::chassis, recalc::calculate_chassis},
+    {recalc_category::power, recalc::calculate_power},
+    {recalc_category::drives, recalc::calculate_drives},
+    {recalc_category::sensors, recalc::calculate_sensors},
+    {recalc_category::weapons, recalc::calculate_weapons},
+    {recalc_category::crew_and_accommodation, recalc::calculate_crew_and_accommodation},
+    {recalc_category::environment_and_control, recalc::calculate_environment_and_control},
+};
+
+constexpr void (*closing_steps[])(Pass&) = {
+    recalc::calculate_grand_totals,
+    recalc::calculate_road_speed,
+    recalc::calculate_defence_and_agility,
+};
+
+constexpr int window_top = 5;
+constexpr int window_bottom = 22;
+
+// Keeps the totals found at the start for the rules that read them, and clears the totals.
+void start_pass(Pass& pass) {
+    DesignRecord& design = pass.design;
+    design.changed = 1;
+    pass.previous = {design.used_volume, design.used_weight, design.used_power, design.total_cost};
+    // After a reset there are no totals yet, and so no share of slot 34 in them.
+    const bool has_totals = design.used_volume != 0 || design.used_weight != 0 ||
+                            design.used_power != 0 || design.total_cost != 0;
+    if (has_totals) {
+        pass.before_capabilities = recalc::totals_before_capabilities(design);
+    }
+    design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
+    design.support_cost = 0;
+    design.valid = 1;
+}
+
+// A figure that left the 32-bit range on the way (a design of absurd sizes) is held at the
+// largest real of its sign, and one that is no number at all at 0, so that no file, screen or
+// later rule ever meets an infinity or a NaN.
+void hold_finite(float& value) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    if (std::isnan(value)) {
+        value = 0;
+    } else if (std::isinf(value)) {
+        value = value > 0 ? largest : -largest;
+    }
+}
+
+void hold_figures_finite(DesignRecord& design) {
+    for (float* figure : {&design.available_volume, &design.available_lift, &design.available_power,
+                          &design.used_volume, &design.used_weight, &design.used_power,
+                          &design.total_cost, &design.support_cost}) {
+        hold_finite(*figure);
+    }
+    for (SlotRecord& record : design.slots) {
+        for (int position = 0; position < SlotRecord::real_positions; ++position) {
+            hold_finite(record.real_at(position));
+        }
+        for (float* amount : {&record.volume, &record.weight, &record.cost, &record.power}) {
+            hold_finite(*amount);
+        }
+    }
+    for (auto& row : design.vehicle_crew) {
+        for (float& value : row) {
+            hold_finite(value);
+        }
+    }
+    for (auto& row : design.craft_crew) {
+        for (float& value : row) {
+            hold_finite(value);
+        }
+    }
+    for (float& band : design.sensor_bands) {
+        hold_finite(band);
+    }
+}
+
+void draw_calculation_screen(standutl::Console& console, const DesignRecord& design,
+                             const Catalogue& catalogue) {
+    console.set_colour(standutl::colour::white, standutl::colour::black);
+    console.clear_screen();
+    draw_status_header(console, design, catalogue);
+    console.set_window(window_top, window_bottom);
+    console.set_colour(standutl::colour::white);
+    console.print_text("Calculating...");
+    console.print_text("");
+}
+
+} // namespace
+
+void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
+                 int category) {
+    if (category != recalc_category::all && design.recalc_all == 0) {
+        return;
+    }
+    draw_calculation_screen(console, design, catalogue);
+    Pass pass(console, design, catalogue);
+    start_pass(pass);
+    for (const CategoryStep& step : category_steps) {
+        if (category == recalc_category::all || category == step.category) {
+            step.run(pass);
+        }
+    }
+    for (const auto step : closing_steps) {
+        step(pass);
+    }
+    hold_figures_finite(design);
+    apply_fit_check(design);
+    console.set_window();
+}
+
+} // namespace motpost

@@ -1,0 +1,39 @@
+// The recalculation of a design: from the choices held in the design record, the volume, weight,
+// cost and power of every slot, the available volume, lift and power, the grand totals, the top
+// speed, the defence DM and the agility.
+//
+// It works category by category in a fixed order (chassis, power, drives, sensors, weapons, crew
+// and accommodation, environment and control); the grand totals, road speed, defence DM and
+// agility always follow. Later categories read what earlier ones have just written, and some rules
+// read the totals of the previous calculation, so a design loaded from a file is calculated three
+// times before its figures stand (the first pass from no totals, the second with its own, the
+// third so that the rules reading them see the settled ones); after that a further calculation
+// changes no figure.
+#pragma once
+
+#include "motpost/design_record.h"
+#include "standutl/screen/console.h"
+
+namespace motpost {
+
+// The categories a recalculation can be limited to.
+namespace recalc_category {
+inline constexpr int all = 0;
+inline constexpr int chassis = 1;
+inline constexpr int power = 2;
+inline constexpr int drives = 3;
+inline constexpr int sensors = 4;
+inline constexpr int weapons = 5;
+inline constexpr int environment_and_control = 7;
+inline constexpr int crew_and_accommodation = 8;
+} // namespace recalc_category
+
+// Recalculates the design: every category, or one of them (then only while the design's
+// recalc-all flag is 1; otherwise nothing happens). Draws the status header, "Calculating..." and
+// the heading of each step in the text window of rows 5-22, and leaves the whole screen as the
+// window. Sets the changed flag to 1 and the valid flag from the fit check. The catalogue is
+// changed in one place only: a panel type of capacity 0 is given capacity 1.
+void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
+                 int category = recalc_category::all);
+
+} // namespace motpost
