@@ -1,0 +1,28 @@
+#include "motpost/save_files.h"
+
+#include "standutl/format/file_descriptions.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
+
+#include <filesystem>
+
+namespace motpost {
+
+std::optional<std::vector<std::string>> DirectSaveFiles::read_if_present(std::string_view file) {
+    const std::filesystem::path path = context_.drives.host_path(file);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return std::nullopt;
+    }
+    return standutl::read_text_lines(path).lines;
+}
+
+void DirectSaveFiles::write(std::string_view file, const std::vector<std::string>& lines) {
+    standutl::write_text_lines(context_.drives.host_path(file), lines);
+}
+
+void DirectSaveFiles::describe(std::string_view file, std::string_view description) {
+    standutl::set_file_description(context_, "", file, description, "");
+}
+
+} // namespace motpost

@@ -1,0 +1,49 @@
+// Where a save reads the files beside its design (the notes) and writes its own (the design
+// file, the profile, the description lists, the help-source topics): straight through the drives
+// for a save from the menu, or gathered for a whole directory in a batch, which lists the
+// directory once, keeps its description list in memory and writes everything at the end.
+#pragma once
+
+#include "standutl/context.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motpost {
+
+class HelpSources;
+
+class SaveFiles {
+public:
+    virtual ~SaveFiles() = default;
+    SaveFiles() = default;
+    SaveFiles(const SaveFiles&) = delete;
+    SaveFiles& operator=(const SaveFiles&) = delete;
+
+    // The lines of a file (a DOS path), or nothing when there is no such file. Throws
+    // standutl::DiskError when the file is there but cannot be read.
+    virtual std::optional<std::vector<std::string>> read_if_present(std::string_view file) = 0;
+    // Writes a file whole. Throws standutl::DiskError; the old file then stands.
+    virtual void write(std::string_view file, const std::vector<std::string>& lines) = 0;
+    // Sets the file's entry in its directory's description list, without asking.
+    virtual void describe(std::string_view file, std::string_view description) = 0;
+    // The help-source files a feeder batch is building, or nullptr.
+    virtual HelpSources* help_sources() { return nullptr; }
+};
+
+// A save from the menu: every file read and written at once, through the drives.
+class DirectSaveFiles : public SaveFiles {
+public:
+    explicit DirectSaveFiles(standutl::Context& context) : context_(context) {}
+
+    std::optional<std::vector<std::string>> read_if_present(std::string_view file) override;
+    void write(std::string_view file, const std::vector<std::string>& lines) override;
+    void describe(std::string_view file, std::string_view description) override;
+
+private:
+    standutl::Context& context_;
+};
+
+} // namespace motpost
