@@ -1,6 +1,10 @@
 #include "motpost/profile_writer.h"
 
+#include "motpost/cost_units.h"
+#include "motpost/drive_types.h"
 #include "motpost/help_sources.h"
+#include "motpost/recalculation.h"
+#include "motpost/status_header.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/date_text.h"
 #include "standutl/format/number_text.h"
@@ -90,18 +94,6 @@ float excess_g(float thrust, float used_weight) {
     return used_weight == 0 ? 0.0f : thrust / used_weight - 1.0f;
 }
 
-// The total cost with its unit: Cr below 10,000 (negative included), KCr from 10,000 below
-// 1,000,000, MCr from 1,000,000 (in double precision, as its digits need).
-std::string cost_with_unit(float cost) {
-    if (cost < 10000.0f) {
-        return masked("Cr#,###.#", cost);
-    }
-    if (cost < 1000000.0f) {
-        return masked("KCr#,###.#", cost / 1000.0f);
-    }
-    return format_using("MCr#,###.#", static_cast<double>(cost) / 1000000.0);
-}
-
 // The damage table: the hits that light and heavy damage take off the hull, the power plant and
 // the drive. The shares are guarded against a hull of no volume, and power and drive take at
 // least 1 light hit.
@@ -136,7 +128,11 @@ std::string damage_text(const DamageRow& row) {
     return bare(row.light) + "/" + bare(row.heavy);
 }
 
-int drive_type(const DesignRecord& design) {
+// The plant-driven drives whose size factor the profile shows beside the drive's name.
+constexpr int sized_drive_first = 11;
+constexpr int sized_drive_last = 13;
+
+int chosen_drive(const DesignRecord& design) {
     return table_index(design.slot(slot::drive).value1);
 }
 
@@ -149,7 +145,7 @@ void identification(ProfileText& out, const DesignRecord& design, const Catalogu
     out.label(standutl::to_upper(list_text(catalogue.class_names, design.craft_class()) + " ID:"));
     out.text(fit_width(design.name, design_name_width) + "  TL " +
              standutl::tl_to_digit(design.tl) + "  ");
-    out.line(cost_with_unit(design.total_cost));
+    out.line(cost_text(design.total_cost));
 }
 
 constexpr std::array<std::string_view, 4> configuration_marks = {"", " US", " SL", " AF"};
@@ -291,8 +287,8 @@ void thrust_and_speed(ProfileText& out, const DesignRecord& design) {
     const SlotRecord& drive = design.slot(slot::drive);
     const float lift = design.available_lift;
     const float weight = design.used_weight;
-    const int type = drive_type(design);
-    if (type <= 4) {
+    const int type = chosen_drive(design);
+    if (type <= drive_type::capacity_last) {
         out.line("  Thrust=" + bare(drive.value2) + " tons" +
                  masked("##.##g", excess_g(drive.value2, weight)));
         out.indent();
@@ -311,7 +307,7 @@ void thrust_and_speed(ProfileText& out, const DesignRecord& design) {
         out.indent();
         out.text("Atmosphere");
     }
-    if (type >= 11 && type <= 13) {
+    if (type >= sized_drive_first && type <= sized_drive_last) {
         out.text("(" + bare(drive.value2) + ")");
     }
     out.line("  Max speed=" + speeds(drive.value3));
@@ -560,9 +556,9 @@ constexpr float batteries = 4;
 
 // 22. The fuel: the plant's kind, or the engines' when the drive burns its own.
 void fuel(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
-    const int type = drive_type(design);
-    const float kind = type > 16 ? catalogue.drive_types.at(type).value4
-                                 : power_plant_of(design, catalogue).value3;
+    const int type = chosen_drive(design);
+    const float kind = has_own_engines(type) ? catalogue.drive_types.at(type).value4
+                                             : power_plant_of(design, catalogue).value3;
     out.label("OTHER:");
     if (kind == batteries) {
         out.end_line();
@@ -629,7 +625,7 @@ void signature_and_cargo(ProfileText& out, const DesignRecord& design) {
 void water_propulsion(ProfileText& out, const DesignRecord& design) {
     const SlotRecord& special = design.slot(slot::special_capabilities);
     const bool floats = design.used_weight - special.weight <= design.available_volume;
-    if (special.value1 != 1 || !floats || drive_type(design) > 4) {
+    if (special.value1 != 1 || !floats || chosen_drive(design) > drive_type::capacity_last) {
         return;
     }
     float speed = design.slot(slot::drive).value3 * 0.1f;
@@ -750,7 +746,7 @@ std::string design_description(const DesignRecord& design) {
 void write_profile(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                    std::string_view design_file, int index_mode, SaveFiles& files) {
     const std::string profile = profile_name_of(design_file);
-    (void)catalogue;
+    recalculate(context.console, design, catalogue);
     const std::optional<std::vector<std::string>> notes =
         files.read_if_present(notes_name_of(profile));
     const std::vector<std::string> lines =
@@ -762,6 +758,9 @@ void write_profile(standutl::Context& context, DesignRecord& design, Catalogue& 
     } else {
         files.write(profile, lines);
     }
+    // The header is drawn again as the description goes into the list, over the one the
+    // recalculation drew.
+    draw_status_header(context.console, design, catalogue);
     files.describe(profile, design_description(design));
 }
 

@@ -33,17 +33,21 @@ public:
     virtual HelpSources* help_sources() { return nullptr; }
 };
 
-// A save from the menu: every file read and written at once, through the drives.
+// A save from the menu: every file read and written at once, through the drives; the help-source
+// files, when there are any, are those given.
 class DirectSaveFiles : public SaveFiles {
 public:
-    explicit DirectSaveFiles(standutl::Context& context) : context_(context) {}
+    explicit DirectSaveFiles(standutl::Context& context, HelpSources* help = nullptr)
+        : context_(context), help_(help) {}
 
     std::optional<std::vector<std::string>> read_if_present(std::string_view file) override;
     void write(std::string_view file, const std::vector<std::string>& lines) override;
     void describe(std::string_view file, std::string_view description) override;
+    HelpSources* help_sources() override { return help_; }
 
 private:
     standutl::Context& context_;
+    HelpSources* help_;
 };
 
 } // namespace motpost

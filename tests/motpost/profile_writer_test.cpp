@@ -1,3 +1,5 @@
+#include "catalogue_fixture.h"
+#include "motpost/help_sources.h"
 #include "motpost/motpost_options.h"
 #include "motpost/profile_writer.h"
 #include "standutl/format/cp437.h"
@@ -5,6 +7,7 @@
 #include "test_host.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace motpost {
@@ -443,6 +446,88 @@ TEST(ProfileNames, TheLastThreeCharactersGiveWay) {
     EXPECT_EQ(profile_name_of("A:\\DIR\\TANK.MTD"), "A:\\DIR\\TANK.MTP");
     EXPECT_EQ(notes_name_of("A:\\DIR\\TANK.MTP"), "A:\\DIR\\TANK.MTN");
     EXPECT_EQ(profile_name_of("AB"), "MTP");
+}
+
+// A small wheeled vehicle of the test catalogue, costed by the recalculation itself.
+DesignRecord calculated_jeep(Catalogue& catalogue) {
+    DesignRecord design = fixture::new_design(4);
+    design.name = fit_width("Jeep", design_name_width);
+    design.slot(slot::drive).value1 = fixture::drive::wheels;
+    design.slot(slot::drive).value2 = 10;
+    design.slot(slot::power_plant).value1 = fixture::plant::piston;
+    design.slot(slot::power_plant).value2 = 2;
+    design.design_file = "A:\\TANK.MTD";
+    fixture::calculate_as_loaded(design, catalogue);
+    design.changed = 0;
+    return design;
+}
+
+// A file's bytes as the program writes its lines: UTF-8, CR LF.
+std::string file_bytes(const std::vector<std::string>& lines) {
+    return standutl::cp437::to_utf8(testing_support::crlf_lines(lines));
+}
+
+std::string description_list(TestHost& host) {
+    return host.drive_a.read("DESCRIPT.ION");
+}
+
+TEST(WriteProfile, AMenuSaveWritesTheProfileBesideTheDesignAndDescribesIt) {
+    TestHost host(program_options);
+    Catalogue catalogue = fixture::catalogue_fixture();
+    DesignRecord design = calculated_jeep(catalogue);
+    host.drive_a.write("tank.mtn", "A jeep for the patrol.\r\n   \r\n");
+    DirectSaveFiles files(host.context);
+
+    write_profile(host.context, design, catalogue, design.design_file, index_mode::menu_save,
+                  files);
+
+    const std::vector<std::string> notes = {"A jeep for the patrol.", "   "};
+    EXPECT_EQ(host.drive_a.read("TANK.MTP"),
+              testing_support::crlf_lines(
+                  profile_lines(host.context, design, catalogue, &notes, index_mode::menu_save)));
+    EXPECT_NE(host.drive_a.read("TANK.MTP").find("\r\n\r\nA jeep for the patrol.\r\n\r\nCraft"),
+              std::string::npos);
+    EXPECT_EQ(design.design_file, "A:\\TANK.MTD");
+    EXPECT_EQ(description_list(host), file_bytes({"TANK.MTP " + design_description(design)}));
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "MOTINDV.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "MOTQH.TXT"));
+}
+
+TEST(WriteProfile, TheProfileShowsTheDesignRecalculated) {
+    TestHost host(program_options);
+    Catalogue catalogue = fixture::catalogue_fixture();
+    DesignRecord design = calculated_jeep(catalogue);
+    const DesignRecord calculated = design;
+    design.total_cost = 1; // a figure the recalculation puts right
+    DirectSaveFiles files(host.context);
+    write_profile(host.context, design, catalogue, design.design_file, index_mode::batch_save,
+                  files);
+    EXPECT_EQ(design.total_cost, calculated.total_cost);
+    EXPECT_EQ(host.drive_a.read("TANK.MTP").substr(0, 80),
+              testing_support::crlf_lines(profile_lines(host.context, calculated, catalogue,
+                                                        nullptr, index_mode::batch_save))
+                  .substr(0, 80));
+}
+
+TEST(WriteProfile, AHelpTopicWritesNoProfileFileButTheIndexLineAndTheDescription) {
+    TestHost host(program_options);
+    Catalogue catalogue = fixture::catalogue_fixture();
+    DesignRecord design = calculated_jeep(catalogue);
+    HelpSources help(host.drives, "A:\\");
+    DirectSaveFiles files(host.context, &help);
+
+    write_profile(host.context, design, catalogue, design.design_file, index_mode::help_source,
+                  files);
+
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "TANK.MTP"));
+    const std::vector<HelpSourceFile> sources = help.files();
+    EXPECT_EQ(sources[1].name, "MOTINDV.TXT");
+    EXPECT_EQ(sources[1].lines.front(),
+              "\\a\\bJeep                          \\b\\vJeep                          ");
+    EXPECT_EQ(sources[4].name, "MOTQH.TXT");
+    EXPECT_EQ(sources[4].lines,
+              profile_lines(host.context, design, catalogue, nullptr, index_mode::help_source));
+    EXPECT_EQ(description_list(host), file_bytes({"TANK.MTP " + design_description(design)}));
 }
 
 } // namespace
