@@ -59,12 +59,18 @@ void remove_state_file(const fs::path& state_file) {
     fs::remove(state_file, ignored);
 }
 
+std::string start_in_place(standutl::Context& context, const ChainedProgram& program,
+                           const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{program_command(program, context.environment)};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const standutl::ProgramOutcome outcome =
+        context.programs.replace_process(context.console, argv);
+    return outcome.message.empty() ? "cannot start " + argv.front() : outcome.message;
+}
+
 std::string hand_over(standutl::Context& context, const ChainedProgram& program,
                       const fs::path& state_file) {
-    const std::string command = program_command(program, context.environment);
-    const standutl::ProgramOutcome outcome = context.programs.replace_process(
-        context.console, {command, "--state", state_file.string()});
-    return outcome.message.empty() ? "cannot start " + command : outcome.message;
+    return start_in_place(context, program, {"--state", state_file.string()});
 }
 
 } // namespace motpost

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motpost {
 
@@ -43,8 +44,12 @@ std::filesystem::path create_state_file(const standutl::Environment& environment
 // Removes the state file; nothing when it is already gone.
 void remove_state_file(const std::filesystem::path& state_file);
 
-// Replaces this process with `program --state FILE`. Returns only when that fails, with the
-// reason for the screen; the terminal is then taken back.
+// Replaces this process with the program, started with the arguments. Returns only when that
+// fails, with the reason for the screen; the terminal is then taken back.
+std::string start_in_place(standutl::Context& context, const ChainedProgram& program,
+                           const std::vector<std::string>& arguments);
+
+// The same with `--state FILE`: the state file handed over.
 std::string hand_over(standutl::Context& context, const ChainedProgram& program,
                       const std::filesystem::path& state_file);
 

@@ -1,0 +1,182 @@
+#include "motpost/post_design_menu.h"
+
+#include "motpost/features_screen.h"
+#include "motpost/notes_and_profile.h"
+#include "motpost/recalculation.h"
+#include "motpost/status_header.h"
+#include "motpost/working_directory.h"
+#include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/screen_text.h"
+#include "standutl/screen/keys.h"
+
+#include <string_view>
+
+namespace motpost {
+namespace {
+
+using standutl::LineEnd;
+namespace colour = standutl::colour;
+
+constexpr int title_row = 5;
+
+// What a menu row adds in brackets, when it is there.
+enum class RowNote { none, profile, notes, design_file, working_directory };
+
+struct MenuRow {
+    const char* key; // nullptr: an empty line
+    const char* action;
+    RowNote note = RowNote::none;
+    const char* opening = ""; // what stands between the action and its note
+};
+
+constexpr MenuRow menu_rows[] = {
+    {"1", "Save design & profile"},
+    {"2", "Load design"},
+    {"3", "VIEW profile ", RowNote::profile, "("},
+    {"4", "Edit notes (S-4=SEDT) ", RowNote::notes, "("},
+    {"5", "Load-Calc-Save all in directory (%=block"},
+    {nullptr, nullptr},
+    {"R", "Auto Resave", RowNote::design_file, " ("},
+    {"S", "Standard spec", RowNote::working_directory, " ("},
+    {"F", "SEE FEATURES"},
+    {"SPACE", "Recalculate"},
+    {nullptr, nullptr},
+    {"RETURN", "Main Menu"},
+    {"Q", "Quit"},
+};
+
+std::string note_of(const PostDesignRun& run, RowNote note) {
+    switch (note) {
+    case RowNote::none:
+        return {};
+    case RowNote::profile:
+        return profile_file_name(run.design);
+    case RowNote::notes:
+        return notes_file_name(run.design);
+    case RowNote::design_file:
+        return run.design.design_file;
+    case RowNote::working_directory:
+        return run.working_directory;
+    }
+    return {};
+}
+
+// A name with its last three characters replaced by the extension.
+std::string with_extension(const std::string& file, std::string_view extension) {
+    if (file.empty()) {
+        return {};
+    }
+    return file.substr(0, file.size() < 3 ? 0 : file.size() - 3) + std::string(extension);
+}
+
+void print_name_row(standutl::Console& console, const DesignRecord& design) {
+    console.set_colour(colour::white);
+    console.print_text("Name: ", LineEnd::none);
+    console.set_colour(colour::cyan);
+    console.print_text(design.name, LineEnd::none);
+    if (design.changed == 1) {
+        console.set_colour(colour::red);
+        console.print_text("(Changed)");
+    } else {
+        console.set_colour(colour::green);
+        console.print_text("(Not changed)");
+    }
+}
+
+void print_menu_row(standutl::Console& console, const PostDesignRun& run, const MenuRow& row) {
+    console.set_colour(colour::white);
+    if (row.key == nullptr) {
+        console.print_text("");
+        return;
+    }
+    console.print_text("", LineEnd::zone);
+    console.print_text(row.key, LineEnd::zone);
+    const std::string note = note_of(run, row.note);
+    // Without a design file there is nothing to re-save: the row stands in grey.
+    const bool unusable = row.note == RowNote::design_file && note.empty();
+    console.set_colour(unusable ? colour::grey : colour::white);
+    console.print_text(row.action, LineEnd::none);
+    if (!note.empty()) {
+        console.set_colour(colour::white);
+        console.print_text(row.opening, LineEnd::none);
+        console.set_colour(colour::cyan);
+        console.print_text(note, LineEnd::none);
+        console.set_colour(colour::white);
+        console.print_text(")", LineEnd::none);
+    }
+    console.print_text("");
+}
+
+// The keys of the menu; Enter is "Main Menu".
+const std::string menu_keys = "124$35%FRS " + standutl::keys::enter;
+
+void recalculate_design(standutl::Context& context, PostDesignRun& run) {
+    recalculate(context.console, run.design, run.catalogue);
+}
+
+void show_design_features(standutl::Context& context, PostDesignRun& run) {
+    show_features(context.console, run.design, run.catalogue);
+}
+
+struct MenuAction {
+    std::string_view key;
+    void (*act)(standutl::Context&, PostDesignRun&);
+};
+
+const MenuAction menu_actions[] = {
+    {"3", view_profile},          {"4", edit_notes},
+    {"$", edit_notes_outside},    {"F", show_design_features},
+    {"S", ask_working_directory}, {" ", recalculate_design},
+};
+
+} // namespace
+
+std::string notes_file_name(const DesignRecord& design) {
+    return with_extension(design.design_file, "MTN");
+}
+
+std::string profile_file_name(const DesignRecord& design) {
+    return with_extension(design.design_file, "MTP");
+}
+
+void clear_under_header(standutl::Context& context, const PostDesignRun& run) {
+    standutl::Console& console = context.console;
+    console.set_window();
+    console.set_colour(colour::white, colour::black);
+    console.clear_screen();
+    draw_status_header(console, run.design, run.catalogue);
+}
+
+void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run) {
+    standutl::Console& console = context.console;
+    clear_under_header(context, run);
+    standutl::print_centred(context, "Vehicle Design Post-Design Menu", title_row, colour::green);
+    console.print_text("");
+    print_name_row(console, run.design);
+    console.print_text("");
+    console.set_colour(colour::cyan);
+    console.print_text("", LineEnd::zone);
+    console.print_text("Press", LineEnd::zone);
+    console.print_text("Action");
+    for (const MenuRow& row : menu_rows) {
+        print_menu_row(console, run, row);
+    }
+    console.set_colour(colour::white);
+}
+
+void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
+    for (;;) {
+        draw_post_design_menu(context, run);
+        const std::string key = standutl::wait_choice_key(context, menu_keys);
+        if (key == standutl::keys::enter) {
+            return;
+        }
+        for (const MenuAction& action : menu_actions) {
+            if (key == action.key) {
+                action.act(context, run);
+            }
+        }
+    }
+}
+
+} // namespace motpost

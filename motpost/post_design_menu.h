@@ -1,0 +1,35 @@
+// The post-design menu: under the status header, what the user does with the handed-over design
+// (save, load, view the profile, edit the notes, re-save whole directories, see the features,
+// recalculate) until "Main Menu" hands the design back to the main design program.
+#pragma once
+
+#include "motpost/design_record.h"
+#include "standutl/context.h"
+
+#include <string>
+
+namespace motpost {
+
+// One run of the post-design program: the design and the catalogue it works on, and what lasts
+// for the run (a Main Menu round trip starts a new run).
+struct PostDesignRun {
+    DesignRecord& design;
+    Catalogue& catalogue;
+    std::string working_directory{}; // the standard working directory, "" until set
+    std::string help_root{};         // the root of the batch's help-source files
+};
+
+// The notes and the profile that go with the design file: its name with the last three
+// characters replaced by "MTN" and "MTP"; "" when no design file is set.
+std::string notes_file_name(const DesignRecord& design);
+std::string profile_file_name(const DesignRecord& design);
+
+// Clears the screen and draws the status header over it.
+void clear_under_header(standutl::Context& context, const PostDesignRun& run);
+
+void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run);
+
+// The menu loop. Returns when the user chooses "Main Menu"; "Q" ends the program (ProgramEnd).
+void run_post_design_menu(standutl::Context& context, PostDesignRun& run);
+
+} // namespace motpost

@@ -1,0 +1,312 @@
+#include "motpost/motpost_options.h"
+#include "motpost/notes_and_profile.h"
+#include "motpost/post_design_menu.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/keys.h"
+#include "temp_dir.h"
+#include "test_host.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace motpost {
+namespace {
+
+namespace keys = standutl::keys;
+namespace colour = standutl::colour;
+using testing_support::crlf_lines;
+
+struct PostDesignMenu : ::testing::Test {
+    PostDesignMenu() { design.name = padded_name("Scout car"); }
+
+    static std::string padded_name(const std::string& name) {
+        return name + std::string(design_name_width - name.size(), ' ');
+    }
+
+    // The rows below the header.
+    std::vector<std::string> menu_rows() const {
+        std::vector<std::string> rows;
+        for (int row = 5; row <= 22; ++row) {
+            rows.push_back(host.row(row));
+        }
+        return rows;
+    }
+
+    // Runs the menu until the script ends at a key wait.
+    void run_until_script_ends() {
+        EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ScriptExhausted);
+    }
+
+    int fg_at(int row, int col) const { return host.console.screen().cell(row, col).fg; }
+
+    // On the two-item choice: "Select new file", drive A, then file 1 of the selector's list.
+    void choose_first_listed_file() {
+        host.console.key(keys::right).key(keys::enter).key(keys::enter);
+        host.console.key("1").key(keys::enter);
+    }
+
+    // A key ends what the script led to, and the menu is there again.
+    void expect_menu_after(const std::string& key) {
+        host.console.key(key);
+        run_until_script_ends();
+        EXPECT_EQ(host.row(5), menu_title_row);
+    }
+
+    static constexpr const char* menu_title_row =
+        "                        Vehicle Design Post-Design Menu";
+
+    testing_support::TestHost host{program_options};
+    DesignRecord design;
+    Catalogue catalogue;
+    PostDesignRun run{design, catalogue};
+};
+
+TEST_F(PostDesignMenu, WithoutADesignFileTheRowsCarryNoNames) {
+    draw_post_design_menu(host.context, run);
+    const std::vector<std::string> expected = {
+        menu_title_row,
+        "",
+        "Name: Scout car                     (Not changed)",
+        "",
+        "              Press         Action",
+        "              1             Save design & profile",
+        "              2             Load design",
+        "              3             VIEW profile",
+        "              4             Edit notes (S-4=SEDT)",
+        "              5             Load-Calc-Save all in directory (%=block",
+        "",
+        "              R             Auto Resave",
+        "              S             Standard spec",
+        "              F             SEE FEATURES",
+        "              SPACE         Recalculate",
+        "",
+        "              RETURN        Main Menu",
+        "              Q             Quit",
+    };
+    EXPECT_EQ(menu_rows(), expected);
+    EXPECT_EQ(host.row(2).substr(0, 5), "AVAIL"); // the status header above
+    EXPECT_EQ(fg_at(5, 25), colour::green);
+    EXPECT_EQ(fg_at(7, 1), colour::white);
+    EXPECT_EQ(fg_at(7, 7), colour::cyan);
+    EXPECT_EQ(fg_at(7, 37), colour::green);
+    EXPECT_EQ(fg_at(9, 15), colour::cyan);
+    EXPECT_EQ(fg_at(10, 29), colour::white);
+    // Nothing to re-save: the row's action stands in grey.
+    EXPECT_EQ(fg_at(16, 15), colour::white);
+    EXPECT_EQ(fg_at(16, 29), colour::grey);
+    EXPECT_EQ(fg_at(16, 39), colour::grey);
+}
+
+TEST_F(PostDesignMenu, WithADesignFileTheRowsNameItsFiles) {
+    design.design_file = "A:\\TANKS\\SCOUT.MTD";
+    design.changed = 1;
+    run.working_directory = "A:\\TANKS\\";
+    draw_post_design_menu(host.context, run);
+    const std::vector<std::string> expected = {
+        menu_title_row,
+        "",
+        "Name: Scout car                     (Changed)",
+        "",
+        "              Press         Action",
+        "              1             Save design & profile",
+        "              2             Load design",
+        "              3             VIEW profile (A:\\TANKS\\SCOUT.MTP)",
+        "              4             Edit notes (S-4=SEDT) (A:\\TANKS\\SCOUT.MTN)",
+        "              5             Load-Calc-Save all in directory (%=block",
+        "",
+        "              R             Auto Resave (A:\\TANKS\\SCOUT.MTD)",
+        "              S             Standard spec (A:\\TANKS\\)",
+        "              F             SEE FEATURES",
+        "              SPACE         Recalculate",
+        "",
+        "              RETURN        Main Menu",
+        "              Q             Quit",
+    };
+    EXPECT_EQ(menu_rows(), expected);
+    EXPECT_EQ(fg_at(7, 37), colour::red);
+    EXPECT_EQ(fg_at(12, 42), colour::white); // "("
+    EXPECT_EQ(fg_at(12, 43), colour::cyan);  // the profile's name
+    EXPECT_EQ(fg_at(12, 61), colour::white); // ")"
+    EXPECT_EQ(fg_at(16, 29), colour::white);
+    EXPECT_EQ(fg_at(16, 42), colour::cyan);
+    EXPECT_EQ(fg_at(17, 44), colour::cyan);
+}
+
+TEST_F(PostDesignMenu, TheFilesOfADesignFollowItsName) {
+    design.design_file = "A:\\SCOUT.MTD";
+    EXPECT_EQ(notes_file_name(design), "A:\\SCOUT.MTN");
+    EXPECT_EQ(profile_file_name(design), "A:\\SCOUT.MTP");
+    design.design_file.clear();
+    EXPECT_EQ(notes_file_name(design), "");
+    EXPECT_EQ(profile_file_name(design), "");
+}
+
+TEST_F(PostDesignMenu, MainMenuLeavesTheLoopAndQuitEndsTheProgram) {
+    host.console.key("x").key(keys::enter);
+    run_post_design_menu(host.context, run);
+    EXPECT_TRUE(host.console.script_done());
+
+    host.console.key("q");
+    EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ProgramEnd);
+}
+
+TEST_F(PostDesignMenu, TheBossKeyBlanksTheScreenAndTheMenuComesBack) {
+    host.console.key("+");
+    run_until_script_ends();
+    EXPECT_EQ(host.screen(), std::string(25, '\n'));
+    host.console.key("+");
+    expect_menu_after("x");
+}
+
+TEST_F(PostDesignMenu, SpaceRecalculatesAndTheDesignShowsAsChanged) {
+    host.console.key(" ");
+    run_until_script_ends();
+    EXPECT_EQ(design.changed, 1);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+}
+
+TEST_F(PostDesignMenu, AutoResaveWithoutADesignFileDoesNothing) {
+    host.console.key("R");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(16), "              R             Auto Resave");
+    EXPECT_TRUE(std::filesystem::is_empty(host.drive_a.path()));
+}
+
+TEST_F(PostDesignMenu, FeaturesShowBothPagesAndTheMenuAgain) {
+    catalogue.slot_captions[1] = "Chassis";
+    host.console.key("f");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(2), " 1         0.00         0.00         0.00         0.00  Chassis");
+    host.console.key(" ");
+    expect_menu_after(" ");
+}
+
+TEST_F(PostDesignMenu, StandardSpecIsShownOnTheMenuOnceSet) {
+    host.console.key("S").keys("A:\\TANKS").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(run.working_directory, "A:\\TANKS\\");
+    EXPECT_EQ(host.row(17), "              S             Standard spec (A:\\TANKS\\)");
+}
+
+// "3" and "4" without a design file: the design's own file is an empty choice.
+TEST_F(PostDesignMenu, ViewAndNotesOfferOnlySelectNewFileWithoutADesignFile) {
+    for (const char* key : {"3", "4", "$"}) {
+        host.console.key(key);
+        run_until_script_ends();
+        EXPECT_EQ(host.row(23), " Select new file") << key;
+        EXPECT_EQ(host.console.screen().cell(23, 2).bg, colour::black) << key;
+    }
+}
+
+TEST_F(PostDesignMenu, ViewOffersTheProfileOfTheDesignFile) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("3");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(23), "A:\\SCOUT.MTP Select new file");
+}
+
+TEST_F(PostDesignMenu, AProfileNotYetWrittenIsSaidToBeMissing) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("3").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(22), "There is no profile A:\\SCOUT.MTP yet");
+    expect_menu_after(" ");
+}
+
+TEST_F(PostDesignMenu, TheEmptyOwnFileChoiceSaysThereIsNone) {
+    host.console.key("3").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(22), "There is no profile: the design has no file yet");
+}
+
+TEST_F(PostDesignMenu, TheProfileIsShownInTheViewer) {
+    host.drive_a.write("SCOUT.MTP", crlf_lines({"SCOUT CAR   TL F (V)", "HULL: 4 tons"}));
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("3").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(1), "SCOUT CAR   TL F (V)");
+    EXPECT_EQ(host.row(2), "HULL: 4 tons");
+    expect_menu_after(keys::escape);
+}
+
+TEST_F(PostDesignMenu, ASelectedProfileIsShownToo) {
+    host.drive_a.write("OTHER.MTP", crlf_lines({"OTHER CRAFT"}));
+    host.console.key("3");
+    choose_first_listed_file();
+    run_until_script_ends();
+    EXPECT_EQ(host.row(1), "OTHER CRAFT");
+}
+
+TEST_F(PostDesignMenu, NotesAreEditedInTheWindowBelowTheHeaderAndSaved) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("4").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(4 + notes_lines + 1).substr(0, 22), "F10=Done, ^Q=Abandon  ");
+
+    host.console.key("4").key(keys::enter).keys("Fast").key(keys::f10);
+    run_until_script_ends();
+    const std::string notes = host.drive_a.read("SCOUT.MTN");
+    EXPECT_EQ(notes.substr(0, 82), "Fast" + std::string(76, ' ') + "\r\n");
+    EXPECT_EQ(design.changed, 1);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+}
+
+TEST_F(PostDesignMenu, AbandonedNotesAreNotWrittenAndChangeNothing) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("4").key(keys::enter).keys("Fast").key(keys::ctrl_q);
+    run_until_script_ends();
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "SCOUT.MTN"));
+    EXPECT_EQ(design.changed, 0);
+}
+
+TEST_F(PostDesignMenu, TheUsersEditorTakesTheNotesAndTheProfile) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.environment["VISUAL"] = "my-editor -w";
+    host.console.key("$").key(keys::enter);
+    run_until_script_ends();
+    ASSERT_EQ(host.programs.started.size(), 1u);
+    EXPECT_EQ(
+        host.programs.started[0],
+        (std::vector<std::string>{"my-editor", "-w", (host.drive_a.path() / "SCOUT.MTN").string(),
+                                  (host.drive_a.path() / "SCOUT.MTP").string()}));
+}
+
+TEST_F(PostDesignMenu, NotesTooLongForTheWindowGoToTheUsersEditor) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.drive_a.write("SCOUT.MTN", crlf_lines(std::vector<std::string>(notes_lines + 1, "x")));
+    host.console.key("4").key(keys::enter);
+    run_until_script_ends();
+    ASSERT_EQ(host.programs.started.size(), 1u);
+    EXPECT_EQ(host.programs.started[0].size(), 3u);
+    EXPECT_EQ(host.programs.started[0][0], "vi");
+}
+
+TEST_F(PostDesignMenu, AMissingEditorIsSaidAndTheMenuComesBack) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.programs.outcome = {standutl::ProgramOutcome::Status::missing, 0, "program not found: vi"};
+    host.console.key("$").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(22), "The editor could not be started: program not found: vi");
+    expect_menu_after(" ");
+}
+
+TEST_F(PostDesignMenu, WithoutADesignFileTheUsersEditorTakesTheChosenNotesAlone) {
+    host.drive_a.write("OTHER.MTN", crlf_lines({"notes"}));
+    host.console.key("$");
+    choose_first_listed_file();
+    run_until_script_ends();
+    ASSERT_EQ(host.programs.started.size(), 1u);
+    EXPECT_EQ(host.programs.started[0],
+              (std::vector<std::string>{"vi", (host.drive_a.path() / "OTHER.MTN").string()}));
+}
+
+TEST_F(PostDesignMenu, WithoutAnyFileTheUsersEditorIsNotStarted) {
+    host.console.key("$").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_TRUE(host.programs.started.empty());
+    EXPECT_EQ(host.row(22), "There is no notes file and no profile to edit");
+}
+
+} // namespace
+} // namespace motpost
