@@ -238,6 +238,21 @@ TEST_F(PostDesignMenu, ASelectedProfileIsShownToo) {
     EXPECT_EQ(host.row(1), "OTHER CRAFT");
 }
 
+TEST_F(PostDesignMenu, ANameTooLongForTheOptionRowIsShownByItsEnd) {
+    const std::string deep = "A:\\" + std::string(30, 'D') + "\\" + std::string(30, 'E') + "\\";
+    host.drive_a.write(std::string(30, 'D') + "/" + std::string(30, 'E') + "/SCOUT.MTP",
+                       crlf_lines({"DEEP PROFILE"}));
+    design.design_file = deep + "SCOUT.MTD";
+    host.console.key("3");
+    run_until_script_ends();
+    // The longest option string the option line takes: 79 characters.
+    EXPECT_EQ(host.row(23), ".." + std::string(20, 'D') + "\\" + std::string(30, 'E') +
+                                "\\SCOUT.MTP Select new file");
+    host.console.key("3").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(1), "DEEP PROFILE");
+}
+
 TEST_F(PostDesignMenu, NotesAreEditedInTheWindowBelowTheHeaderAndSaved) {
     design.design_file = "A:\\SCOUT.MTD";
     host.console.key("4").key(keys::enter);
