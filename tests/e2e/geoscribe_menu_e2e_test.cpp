@@ -110,6 +110,28 @@ TEST(GeoscribeMenu, AWaitingProgramUsesNoCpu) {
     EXPECT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
 }
 
+// A terminal type that is unknown, or known but unable to place the cursor, is refused with a
+// message and status 1 before anything is drawn.
+TEST(GeoscribeMenu, ATerminalThatCannotPlaceTheCursorIsRefused) {
+    struct Case {
+        const char* term;
+        const char* message;
+    };
+    for (const Case c : {Case{"dumb", "geoscribe: the terminal type dumb cannot place the cursor"},
+                         Case{"no-such-terminal", "geoscribe: the terminal type is unknown"}}) {
+        SessionOptions options;
+        options.term = c.term;
+        // The shell stays on after the program, so that the screen keeps its message.
+        TmuxSession session(program_path("geoscribe").string() +
+                                "; echo \"EXIT-STATUS $?\"; exec sleep 600",
+                            options);
+        ASSERT_TRUE(session.wait_for("EXIT-STATUS 1")) << c.term << "\n" << session.screen();
+        EXPECT_NE(session.screen().find(c.message), std::string::npos) << c.term << "\n"
+                                                                       << session.screen();
+        EXPECT_EQ(session.screen().find("Main Menu"), std::string::npos) << session.screen();
+    }
+}
+
 TEST(GeoscribeCommandLine, HelpAndVersion) {
     int status = -1;
     const std::string help = run_capture({program_path("geoscribe").string(), "--help"}, &status);

@@ -18,12 +18,14 @@ void end_program(Context& context) {
 
 void boss_key(Context& context) {
     Console& console = context.console;
+    const ScreenGrid before = console.saved_screen();
     console.set_window();
     console.set_colour(colour::white, colour::black);
     console.clear_screen();
     if (upper_key(console.next_key()) == "Q") {
         end_program(context);
     }
+    console.restore_screen(before);
 }
 
 std::string wait_choice_key(Context& context, std::string_view allowed) {

@@ -13,7 +13,8 @@ namespace standutl {
 // an extended key, or the empty string after the boss key.
 std::string wait_choice_key(Context& context, std::string_view allowed);
 
-// Blanks the screen until a key comes; "Q" then ends the program. The caller redraws after it.
+// Blanks the screen until a key comes; "Q" then ends the program. Any other key gives the screen
+// back whole, as it stood (cursor, colours and text window too); the caller redraws after it.
 void boss_key(Context& context);
 
 // The key in upper case (an ordinary letter key; other keys as they are).

@@ -68,7 +68,9 @@ public:
     std::string read_key();
     // Waits for a key; returns its first character.
     char wait_key();
-    // Shows the prompt and reads one typed line, returned without the Enter.
+    // Shows the prompt and reads one typed line, returned without the Enter. The line is edited
+    // as on a terminal: Left, Right, Home and End move the cursor, characters go in at it,
+    // Backspace and Delete take one out, Escape empties the line, Enter anywhere takes it whole.
     std::string input_line(std::string_view prompt);
     int screen_char(int row, int col) const;
     virtual void tone(int frequency, int duration) = 0;
@@ -84,6 +86,10 @@ public:
     // Hands the terminal to an outside program and takes it back.
     virtual void suspend() {}
     virtual void resume() {}
+
+    // The whole screen as it stands (cells, cursor, colours, text window), and giving it back.
+    ScreenGrid saved_screen() const { return grid_; }
+    void restore_screen(const ScreenGrid& saved);
 
     int foreground() const { return grid_.fg(); }
     int background() const { return grid_.bg(); }
@@ -101,9 +107,6 @@ protected:
     virtual void present() {}
 
     ScreenGrid grid_;
-
-private:
-    void erase_typed_char(int start_row, long start_scrolls, int start_col, std::size_t index);
 };
 
 } // namespace standutl

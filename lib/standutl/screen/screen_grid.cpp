@@ -42,6 +42,12 @@ void ScreenGrid::locate(int row, int col) {
     wrap_pending_ = false;
 }
 
+void ScreenGrid::locate_past_row_end(int row) {
+    row_ = std::clamp(row, 1, rows);
+    col_ = cols;
+    wrap_pending_ = true;
+}
+
 void ScreenGrid::set_colours(int fg, int bg) {
     fg_ = fg & 15;
     bg_ = bg & 15;

@@ -31,6 +31,9 @@ public:
     void set_window(int top, int bottom);
     void reset_window();
     void locate(int row, int col);
+    // The cursor after the row's last cell, as writing that cell leaves it: the next character
+    // goes to column 1 of the next row.
+    void locate_past_row_end(int row);
     void set_colours(int fg, int bg);
 
     void write(std::string_view text);

@@ -150,6 +150,7 @@ TerminalConsole::TerminalConsole() {
     if (the_screen == nullptr) {
         throw std::runtime_error("the terminal type is unknown (TERM)");
     }
+    refuse_terminal_that_cannot_place_the_cursor();
     terminal_taken = true;
     raw();
     noecho();
@@ -162,6 +163,20 @@ TerminalConsole::TerminalConsole() {
     bind_modified_keys();
     install_signal_handlers();
     check_size();
+}
+
+// A known type that cannot move the cursor to a cell (TERM=dumb, a printing terminal) would get
+// a screen of run-on text: it is refused like an unknown type, saying what it lacks.
+void TerminalConsole::refuse_terminal_that_cannot_place_the_cursor() {
+    const char* cursor_address = tigetstr("cup");
+    if (cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1)) {
+        return;
+    }
+    const std::string type = termname() != nullptr ? termname() : "";
+    endwin();
+    delscreen(the_screen);
+    the_screen = nullptr;
+    throw std::runtime_error("the terminal type " + type + " cannot place the cursor (TERM)");
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -376,10 +391,9 @@ void TerminalConsole::take_character(wchar_t character) {
         pending_.emplace_back(1, static_cast<char>(character));
         return;
     }
-    const char byte = cp437::from_unicode(static_cast<char32_t>(character));
-    if (byte != '?' || character == L'?') {
-        pending_.emplace_back(1, byte);
-    }
+    // A character that code page 437 lacks comes as "?", so that the user sees that something
+    // was replaced (and the text keeps its length).
+    pending_.emplace_back(1, cp437::from_unicode(static_cast<char32_t>(character)));
 }
 
 void TerminalConsole::take_curses_key(int code) {

@@ -11,7 +11,8 @@ namespace standutl {
 
 class TerminalConsole : public Console {
 public:
-    // Takes over the terminal; throws std::runtime_error when there is none.
+    // Takes over the terminal; throws std::runtime_error when there is none, or when its type
+    // is unknown or cannot place the cursor.
     TerminalConsole();
     // Gives the terminal back as it was.
     ~TerminalConsole() override;
@@ -31,6 +32,7 @@ protected:
 private:
     enum class ColourMode { sixteen, eight, mono };
 
+    void refuse_terminal_that_cannot_place_the_cursor();
     void set_up_colours();
     void bind_modified_keys();
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.

@@ -89,14 +89,11 @@ bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) 
 }
 
 std::string MemoryConsole::read_line() {
-    if (script_.empty()) {
-        throw ScriptExhausted();
+    if (script_.empty() || script_.front().kind != Kind::line) {
+        // Keys typed at the prompt go through the console's own line editing.
+        return Console::read_line();
     }
     const Event next = script_.front();
-    if (next.kind != Kind::line) {
-        throw ScriptMismatch(std::string("the program asks for a typed line, the script has ") +
-                             name_of(next.kind));
-    }
     script_.pop_front();
     waiting_key_released_ = false;
     grid_.write(next.text);

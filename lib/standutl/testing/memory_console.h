@@ -1,8 +1,10 @@
 // The in-memory console of the tests: an 80 x 25 screen and one ordered script of what the user
 // does. Keys are pressed when the program waits for one; a key "pressed ahead" is already waiting
 // when the program merely looks (a listing that a key aborts). Typed lines answer input_line and
-// are echoed as the terminal would. When the script runs out the console throws, so a test never
-// hangs: a test can run a screen until its script ends and then read the cells.
+// are echoed as the terminal would; keys at an input_line prompt are edited into the line one by
+// one, as on the terminal (Left, Backspace, ... and Enter). When the script runs out the console
+// throws, so a test never hangs: a test can run a screen until its script ends and then read the
+// cells.
 #pragma once
 
 #include "standutl/screen/console.h"

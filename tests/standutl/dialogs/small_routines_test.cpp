@@ -31,6 +31,45 @@ TEST(WaitChoiceKey, TheBossKeyGivesTheEmptyKey) {
     EXPECT_EQ(wait_choice_key(host.context, "123+Q"), "");
 }
 
+TEST(BossKey, BlanksTheScreenThenGivesItBackAsItStood) {
+    TestHost host;
+    Console& console = host.console;
+    console.set_colour(colour::cyan, colour::blue);
+    console.locate(3, 5);
+    console.print_text("under the list", LineEnd::none);
+    console.set_window(10, 20);
+    console.locate(12, 7);
+    console.set_colour(colour::yellow, colour::red);
+    const ScreenGrid before = console.screen();
+    host.console.key("x");
+    boss_key(host.context);
+    // Nothing was drawn again: the screen, cursor, colours and window are those of before.
+    for (int row = 1; row <= ScreenGrid::rows; ++row) {
+        for (int col = 1; col <= ScreenGrid::cols; ++col) {
+            ASSERT_EQ(console.screen().cell(row, col), before.cell(row, col)) << row << "," << col;
+        }
+    }
+    EXPECT_EQ(host.row(3), "    under the list");
+    EXPECT_EQ(console.cursor_row(), 12);
+    EXPECT_EQ(console.cursor_col(), 7);
+    EXPECT_EQ(console.foreground(), colour::yellow);
+    EXPECT_EQ(console.background(), colour::red);
+    EXPECT_EQ(console.screen().window_top(), 10);
+    EXPECT_EQ(console.screen().window_bottom(), 20);
+}
+
+TEST(BossKey, TheScreenIsBlankWhileItWaits) {
+    TestHost host;
+    host.console.print_text("secret");
+    EXPECT_THROW(boss_key(host.context), ScriptExhausted);
+    EXPECT_EQ(host.row(1), "");
+    TestHost quitting;
+    quitting.console.print_text("secret");
+    quitting.console.key("q");
+    EXPECT_THROW(boss_key(quitting.context), ProgramEnd);
+    EXPECT_EQ(quitting.row(1), "");
+}
+
 TEST(WaitChoiceKey, QEndsTheProgram) {
     TestHost host;
     host.console.keys("q");

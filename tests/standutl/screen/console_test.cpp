@@ -3,7 +3,10 @@
 #include "standutl/testing/memory_console.h"
 
 #include <chrono>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace standutl {
 namespace {
@@ -89,8 +92,103 @@ TEST(MemoryConsole, AScriptOutOfStepIsReported) {
     console.line("text");
     EXPECT_THROW(console.next_key(), ScriptMismatch);
     MemoryConsole other;
-    other.key("x");
+    other.pause();
     EXPECT_THROW(other.input_line("? "), ScriptMismatch);
+}
+
+// Keys typed at an input_line prompt, one by one.
+struct EditCase {
+    const char* what;
+    std::vector<std::string> keys; // Enter follows
+    const char* line;
+};
+
+const EditCase edit_cases[] = {
+    {"Left, then a character goes in before the last one",
+     {"a", "b", "d", keys::left, "c"},
+     "abcd"},
+    {"Home, Right and an insertion", {"V", "l", "t", keys::home, keys::right, "e"}, "Velt"},
+    {"Enter in the middle takes the whole line", {"a", "b", "c", keys::left, keys::left}, "abc"},
+    {"Delete takes the character under the cursor", {"a", "b", "c", keys::home, keys::del}, "bc"},
+    {"Backspace takes the one before it", {"a", "b", "c", keys::left, keys::backspace}, "ac"},
+    {"End goes back to the end", {"a", "b", keys::home, keys::end, "c"}, "abc"},
+    {"Left at the start and Right at the end stay put",
+     {"a", keys::home, keys::left, "x", keys::end, keys::right, "y"},
+     "xay"},
+    {"Backspace at the start and Delete at the end do nothing",
+     {"a", keys::del, keys::home, keys::backspace},
+     "a"},
+    {"Escape empties the line", {"a", "b", keys::left, keys::escape, "z"}, "z"},
+    {"Insert and other keys are ignored", {"a", keys::insert, keys::f10, keys::up, "b"}, "ab"},
+};
+
+TEST(ConsoleLineEditing, KeysEditTheLineAtTheCursor) {
+    for (const EditCase& edit : edit_cases) {
+        MemoryConsole console;
+        for (const std::string& key : edit.keys) {
+            console.key(key);
+        }
+        console.key(keys::enter);
+        EXPECT_EQ(console.input_line("Name? "), edit.line) << edit.what;
+        // The screen shows the line as it was taken, with nothing left over from the editing.
+        EXPECT_EQ(console.row_text(1),
+                  "Name? " + std::string(edit.line) + std::string(74 - std::strlen(edit.line), ' '))
+            << edit.what;
+        EXPECT_EQ(console.cursor_row(), 2) << edit.what;
+        EXPECT_EQ(console.cursor_col(), 1) << edit.what;
+        EXPECT_TRUE(console.script_done()) << edit.what;
+    }
+}
+
+TEST(ConsoleLineEditing, TheCursorStandsWhereTheNextCharacterGoes) {
+    MemoryConsole console;
+    console.keys("abc").key(keys::left).key(keys::left);
+    EXPECT_THROW(console.input_line("? "), ScriptExhausted);
+    EXPECT_EQ(console.cursor_row(), 1);
+    EXPECT_EQ(console.cursor_col(), 4); // on the "b"
+}
+
+TEST(ConsoleLineEditing, ALineOverTwoRowsIsEditedAcrossTheRowEnd) {
+    MemoryConsole console;
+    console.locate(3, 71);
+    console.keys("0123456789ABCDE");
+    for (int left = 0; left < 8; ++left) {
+        console.key(keys::left);
+    }
+    console.keys("xy").key(keys::end).key(keys::backspace).key(keys::enter);
+    EXPECT_EQ(console.input_line("? "), "0123456xy789ABCD");
+    EXPECT_EQ(console.row_text(3).substr(70), "? 0123456x");
+    EXPECT_EQ(console.row_text(4).substr(0, 8), "y789ABCD");
+    EXPECT_EQ(console.row_text(4)[8], ' ');
+    EXPECT_EQ(console.cursor_row(), 5);
+}
+
+TEST(ConsoleLineEditing, ALineThatScrollsTheScreenIsStillEditedInPlace) {
+    MemoryConsole console;
+    console.locate(25, 75);
+    console.keys("abcdefgh").key(keys::home).key("X").key(keys::enter);
+    EXPECT_EQ(console.input_line("? "), "Xabcdefgh");
+    // Typing past the last row scrolled the screen once, and Enter once more.
+    EXPECT_EQ(console.row_text(23).substr(74), "? Xabc");
+    EXPECT_EQ(console.row_text(24).substr(0, 6), "defgh ");
+    EXPECT_EQ(console.row_text(25), std::string(80, ' '));
+}
+
+TEST(ConsoleLineEditing, ALineThatFillsItsRowEndsWithTheCursorPastIt) {
+    MemoryConsole console;
+    console.locate(1, 77);
+    console.keys("abcd").key(keys::left).key(keys::end).key(keys::enter);
+    EXPECT_EQ(console.input_line("? "), "abcd");
+    EXPECT_EQ(console.row_text(1).substr(76), "? ab");
+    EXPECT_EQ(console.row_text(2).substr(0, 3), "cd ");
+    EXPECT_EQ(console.cursor_row(), 3);
+    MemoryConsole full;
+    full.locate(1, 75);
+    full.keys("abcd").key(keys::home).key(keys::end).key(keys::enter);
+    EXPECT_EQ(full.input_line("? "), "abcd");
+    // The line ends in the row's last cell: Enter goes down one row only.
+    EXPECT_EQ(full.row_text(1).substr(74), "? abcd");
+    EXPECT_EQ(full.cursor_row(), 2);
 }
 
 TEST(MemoryConsole, WaitKeyGivesTheFirstCharacter) {
