@@ -51,9 +51,9 @@ void file_report(standutl::Context& context, WorldRecord& world) {
     clear_whole_screen(context);
     std::string directory = survey_directory;
     std::string confirm = "Y";
-    const std::string file =
-        standutl::select_file(context, survey_file_title(world.text(TextSlot::world_name)),
-                              directory, survey_extension, confirm);
+    const std::string file = standutl::select_file(
+        context, survey_file_title(world.text(TextSlot::world_name)), directory, survey_extension,
+        confirm, standutl::ExistingFile::appended);
     if (file.empty()) {
         return;
     }

@@ -68,7 +68,8 @@ TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("VELTRANE.STM")) << session.screen();
     session.send_keys({"4", "Enter"});
-    ASSERT_TRUE(session.wait_for("Overwrite file A:\\VELTRANE.STM")) << session.screen();
+    // The survey is appended, and the question says so.
+    ASSERT_TRUE(session.wait_for("Append to file A:\\VELTRANE.STM")) << session.screen();
     session.send_keys({"Right", "Enter"});
     ASSERT_TRUE(session.wait_for("PAGE 1")) << session.screen();
     const std::string filed = read_file(file);

@@ -48,20 +48,20 @@ TEST(StarSystemFileEditing, SelectorPagesDeletesAndHandsTheChoiceToTheEditor) {
     EXPECT_EQ(rows.at(3), "  1  ALPHA.STM      First surveyed");
     EXPECT_EQ(rows.at(4), "  2  BETA.STM");
     EXPECT_EQ(rows.at(8), "  6  GAMMA.STM      Gas giant system");
-    EXPECT_EQ(rows.at(15), "  13 PI.STM");
-    EXPECT_EQ(rows.at(16), "  14 THETA.STM");
-    EXPECT_EQ(rows.at(17), " ENTER NEW FILENAME");
-    EXPECT_EQ(rows.at(18), " OPTIONS");
-    EXPECT_EQ(rows.at(19), " PAGE ON");
+    EXPECT_EQ(rows.at(15), " 13  PI.STM");
+    EXPECT_EQ(rows.at(16), " 14  THETA.STM");
+    EXPECT_EQ(rows.at(17), "ENTER NEW FILENAME");
+    EXPECT_EQ(rows.at(18), "OPTIONS");
+    EXPECT_EQ(rows.at(19), "PAGE ON");
     EXPECT_EQ(rows.at(21), "Total files: 16" + std::string(44, ' ') + "A:\\");
 
     // PgDn shows the second page.
     session.send_keys({"NPage"});
-    ASSERT_TRUE(session.wait_for("  16 ZETA.STM")) << session.screen();
+    ASSERT_TRUE(session.wait_for(" 16  ZETA.STM")) << session.screen();
     rows = session.rows();
-    EXPECT_EQ(rows.at(3), "  15 XI.STM");
-    EXPECT_EQ(rows.at(4), "  16 ZETA.STM       Last of the list");
-    EXPECT_EQ(rows.at(5), " ENTER NEW FILENAME");
+    EXPECT_EQ(rows.at(3), " 15  XI.STM");
+    EXPECT_EQ(rows.at(4), " 16  ZETA.STM       Last of the list");
+    EXPECT_EQ(rows.at(5), "ENTER NEW FILENAME");
 
     // OPTIONS, "Delete a file", number 15, and yes to the overwrite question.
     session.send_keys({"Up", "Enter"});

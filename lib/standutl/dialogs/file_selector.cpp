@@ -7,6 +7,7 @@
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/format/file_descriptions.h"
 #include "standutl/format/number_text.h"
+#include "standutl/format/picture_mask.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
 
@@ -30,7 +31,11 @@ constexpr std::chrono::milliseconds warning_time{2000};
 
 constexpr std::string_view drive_letters = "A/B/C/D/E/F/G/H/I/J/K/L/M/N/O/P/Q/R/S/T/U/V/W/X/Y/Z";
 constexpr std::string_view page_heading = "Num  File           Description (if any)";
+// A file's number: right-aligned in three places, then two blanks before its name. The list's
+// entries are the same three places, drawn over them.
 constexpr std::string_view number_mask = "###  ";
+constexpr std::string_view number_entry_mask = "###";
+constexpr int list_col = 1;
 constexpr std::string_view name_mask = "\\             \\";
 constexpr int described_col = 21; // where a description starts, after the number and the name
 
@@ -83,9 +88,9 @@ bool is_digit(char c) {
 class FileSelector {
 public:
     FileSelector(Context& context, std::string_view title, std::string& dir, std::string_view ext,
-                 std::string& confirm)
+                 std::string& confirm, ExistingFile existing)
         : context_(context), console_(context.console), title_(title), dir_(dir), ext_(ext),
-          confirm_(confirm), fileonly_(context.lib.menu_word == "FILEONLY") {}
+          confirm_(confirm), existing_(existing), fileonly_(context.lib.menu_word == "FILEONLY") {}
 
     std::string run();
 
@@ -106,8 +111,9 @@ private:
     bool show_plain_listing();
     Next ask_file_to_delete();
     Next take_name(const std::string& answer, bool deleting);
-    bool confirmed(const std::string& shown_name, const std::string& path);
+    bool confirmed(const std::string& shown_name, const std::string& path, bool deleting);
     void delete_file(const std::string& path);
+    void blank_rows(int first, int last);
     void forget_descriptions();
     void show_title(int row);
     int count() const { return static_cast<int>(entries_.size()); }
@@ -118,6 +124,7 @@ private:
     std::string& dir_;
     std::string ext_;
     std::string& confirm_;
+    ExistingFile existing_;
     bool fileonly_;
     std::vector<Entry> entries_;
     int top_ = 1;
@@ -260,7 +267,7 @@ void FileSelector::show_page() {
 FileSelector::Next FileSelector::choose_on_page() {
     std::string list;
     for (int number = top_; number < top_ + shown_; ++number) {
-        list += number_text(number) + "/";
+        list += format_using(number_entry_mask, static_cast<double>(number)) + "/";
     }
     list += "ENTER NEW FILENAME/OPTIONS/PAGE ON";
     const int enter_new_filename = shown_ + 1;
@@ -269,7 +276,7 @@ FileSelector::Next FileSelector::choose_on_page() {
     LibState& lib = context_.lib;
     lib.menu_choice = count() == 0 ? enter_new_filename : page_on;
     lib.list_fg = colour::green;
-    option_list(context_, list, first_list_row, 2, 0);
+    option_list(context_, list, first_list_row, list_col, 0);
     const double choice = lib.menu_choice;
     if (choice == page_down_choice || choice == page_on) {
         return Next::next_page;
@@ -371,11 +378,15 @@ bool FileSelector::show_plain_listing() {
     }
 }
 
-FileSelector::Next FileSelector::ask_file_to_delete() {
-    for (int row = confirm_row; row <= prompt_row; ++row) {
+void FileSelector::blank_rows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
         console_.locate(row, 1);
         console_.print_text(std::string(ScreenGrid::cols, ' '), LineEnd::none);
     }
+}
+
+FileSelector::Next FileSelector::ask_file_to_delete() {
+    blank_rows(confirm_row, prompt_row);
     console_.locate(status_row, 1);
     const std::string answer = ask_typed_name("Give number or name of file to delete ");
     if (answer.empty()) {
@@ -399,7 +410,7 @@ FileSelector::Next FileSelector::take_name(const std::string& answer, bool delet
     }
     const std::string path = dir_ + name;
     std::string chosen = fileonly_ ? name : path;
-    if (to_upper(confirm_) == "Y" && !confirmed(chosen, path)) {
+    if (to_upper(confirm_) == "Y" && !confirmed(chosen, path, deleting)) {
         chosen.clear();
     }
     if (deleting) {
@@ -417,12 +428,11 @@ FileSelector::Next FileSelector::take_name(const std::string& answer, bool delet
 }
 
 // "Create file" for a typed name that is new; every other name, and a typed name of a file that
-// is there, is an overwrite and gets "No! Don't!" as its default.
-bool FileSelector::confirmed(const std::string& shown_name, const std::string& path) {
-    for (const int row : {confirm_row, status_row}) {
-        console_.locate(row, 1);
-        console_.print_text(std::string(ScreenGrid::cols, ' '), LineEnd::none);
-    }
+// is there, would change a file and gets "No! Don't!" as its default: "Append to file" when the
+// caller appends to it, "Overwrite file" when it writes it anew or the user deletes it.
+bool FileSelector::confirmed(const std::string& shown_name, const std::string& path,
+                             bool deleting) {
+    blank_rows(confirm_row, status_row);
     bool exists = false;
     try {
         exists = context_.drives.exists(path);
@@ -435,7 +445,8 @@ bool FileSelector::confirmed(const std::string& shown_name, const std::string& p
         console_.print_text("Create file ", LineEnd::none);
     } else {
         console_.set_colour(colour::red);
-        console_.print_text("Overwrite file ", LineEnd::none);
+        const bool appends = existing_ == ExistingFile::appended && !deleting;
+        console_.print_text(appends ? "Append to file " : "Overwrite file ", LineEnd::none);
     }
     console_.set_colour(colour::white);
     console_.print_text(shown_name);
@@ -449,6 +460,8 @@ void FileSelector::delete_file(const std::string& path) {
     try {
         context_.drives.remove(path);
     } catch (const DiskError& error) {
+        // The question and its choices are answered: only the notice stays.
+        blank_rows(confirm_row, prompt_row);
         if (error.number == disk_error::file_not_found) {
             show_notice(context_, "There is no file " + path);
         } else {
@@ -461,8 +474,8 @@ void FileSelector::delete_file(const std::string& path) {
 } // namespace
 
 std::string select_file(Context& context, std::string_view title, std::string& dir,
-                        std::string_view ext, std::string& confirm) {
-    return FileSelector(context, title, dir, ext, confirm).run();
+                        std::string_view ext, std::string& confirm, ExistingFile existing) {
+    return FileSelector(context, title, dir, ext, confirm, existing).run();
 }
 
 } // namespace standutl

@@ -87,7 +87,7 @@ TEST(Filing, TheSurveyIsAppendedToACopyOfASampleAndFoundAgainByTheReader) {
     const std::vector<std::string> before = standutl::read_text_lines(copy).lines;
     ASSERT_FALSE(extract_star_system_lines(before).detail_sheet_filed);
 
-    // File 1, then "Yes, do it" to the overwrite question.
+    // File 1, then "Yes, do it" to the append question.
     filing.press({keys::enter, "1", keys::enter, "2", keys::enter}).run();
 
     const std::vector<std::string> after = standutl::read_text_lines(copy).lines;
@@ -107,6 +107,17 @@ TEST(Filing, TheSelectorAsksForTheFileToAddTheSurveyTo) {
     Filing filing;
     EXPECT_THROW(filing.run(), standutl::ScriptExhausted);
     EXPECT_EQ(filing.host.row(3).find("Give name of file to add survey to (Regina)"), 18u);
+}
+
+TEST(Filing, AnExistingFileIsOfferedForAppendingNotOverwriting) {
+    Filing filing;
+    filing.copy_sample("KORRIN.STM");
+    const std::string before = filing.host.drive_a.read("KORRIN.STM");
+    filing.press({keys::enter, "1", keys::enter, keys::enter}).run(); // "No! Don't!" as it stands
+    EXPECT_EQ(filing.host.row(21), "Append to file A:\\KORRIN.STM");
+    EXPECT_EQ(filing.host.row(23), "No! Don't! Yes, do it");
+    EXPECT_EQ(filing.host.console.screen().cell(23, 1).bg, standutl::colour::white);
+    EXPECT_EQ(filing.host.drive_a.read("KORRIN.STM"), before);
 }
 
 TEST(Filing, LeavingTheSelectorWithoutAFileFilesNothing) {

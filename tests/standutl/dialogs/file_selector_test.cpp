@@ -45,7 +45,9 @@ struct Selector {
         host.console.keys(characters);
         return *this;
     }
-    std::string run() { return select_file(host.context, "Select a file", dir, "STM", confirm); }
+    std::string run() {
+        return select_file(host.context, "Select a file", dir, "STM", confirm, existing);
+    }
     // Runs until the script ends, to look at the screen the user then sees.
     void run_to_end_of_script() { EXPECT_THROW(run(), ScriptExhausted); }
     const Cell& cell(int row, int col) const { return host.console.screen().cell(row, col); }
@@ -54,6 +56,7 @@ struct Selector {
     TestHost host;
     std::string dir = "A:\\";
     std::string confirm = "N";
+    ExistingFile existing = ExistingFile::overwritten;
 };
 
 // Row 22 of a page: the count, and from column 60 the directory.
@@ -84,14 +87,14 @@ TEST(FileSelector, ListsTheFilesSortedWithTheirDescriptions) {
     EXPECT_EQ(selector.row(4), "  1  A.STM          Alpha");
     EXPECT_EQ(selector.row(5), "  2  B.STM");
     EXPECT_EQ(selector.row(6), "  3  C.STM");
-    EXPECT_EQ(selector.row(7), " ENTER NEW FILENAME");
-    EXPECT_EQ(selector.row(8), " OPTIONS");
-    EXPECT_EQ(selector.row(9), " PAGE ON");
+    EXPECT_EQ(selector.row(7), "ENTER NEW FILENAME");
+    EXPECT_EQ(selector.row(8), "OPTIONS");
+    EXPECT_EQ(selector.row(9), "PAGE ON");
     EXPECT_EQ(selector.row(10), "");
     EXPECT_EQ(selector.row(22), total_row(3, "A:\\"));
     EXPECT_EQ(selector.cell(4, 3), (Cell{'1', colour::green, colour::black}));
     EXPECT_EQ(selector.cell(4, 6), (Cell{'A', colour::white, colour::black}));
-    EXPECT_EQ(selector.cell(9, 2), (Cell{'P', colour::black, colour::green}));
+    EXPECT_EQ(selector.cell(9, 1), (Cell{'P', colour::black, colour::green}));
     EXPECT_EQ(selector.cell(22, 14).fg, colour::cyan);
 }
 
@@ -107,8 +110,8 @@ TEST(FileSelector, ALongDescriptionIsCutAtTheRowsEnd) {
 TEST(FileSelector, AnEmptyDirectoryOffersANewName) {
     Selector selector;
     selector.press({enter}).run_to_end_of_script();
-    EXPECT_EQ(selector.row(4), " ENTER NEW FILENAME");
-    EXPECT_EQ(selector.cell(4, 2).bg, colour::green);
+    EXPECT_EQ(selector.row(4), "ENTER NEW FILENAME");
+    EXPECT_EQ(selector.cell(4, 1).bg, colour::green);
     EXPECT_EQ(selector.row(22), total_row(0, "A:\\"));
 }
 
@@ -141,6 +144,42 @@ TEST(FileSelector, ChoosingANumberAsksToOverwrite) {
     }
 }
 
+TEST(FileSelector, ACallerThatAppendsAsksToAppend) {
+    Selector selector;
+    selector.confirm = "Y";
+    selector.existing = ExistingFile::appended;
+    selector.files({"A.STM", "B.STM"});
+    selector.press({enter}).type("2").press({enter, right, enter});
+    EXPECT_EQ(selector.run(), "A:\\B.STM");
+    EXPECT_EQ(selector.row(21), "Append to file A:\\B.STM");
+    EXPECT_EQ(selector.cell(21, 1).fg, colour::red);
+    EXPECT_EQ(selector.row(23), "No! Don't! Yes, do it");
+
+    // The same choices and default: Enter keeps the file as it is.
+    Selector refusing;
+    refusing.confirm = "Y";
+    refusing.existing = ExistingFile::appended;
+    refusing.files({"A.STM"});
+    refusing.press({enter, up, up, enter}).type("a").press({enter, enter});
+    EXPECT_EQ(refusing.run(), "");
+    EXPECT_EQ(refusing.row(21), "Append to file A:\\a.stm");
+
+    // A new name is still created, and a file deleted is not appended to.
+    Selector creating;
+    creating.confirm = "Y";
+    creating.existing = ExistingFile::appended;
+    creating.press({enter, enter}).type("new").press({enter, enter});
+    EXPECT_EQ(creating.run(), "A:\\new.stm");
+    EXPECT_EQ(creating.row(21), "Create file A:\\new.stm");
+
+    Selector deleting;
+    deleting.existing = ExistingFile::appended;
+    deleting.files({"A.STM", "B.STM"});
+    deleting.press({enter, up, enter, "D", enter}).type("2").press({enter});
+    deleting.run_to_end_of_script();
+    EXPECT_EQ(deleting.row(21), "Overwrite file A:\\B.STM");
+}
+
 TEST(FileSelector, ATypedNameOfAFileThatIsThereIsAnOverwrite) {
     Selector selector;
     selector.confirm = "Y";
@@ -161,17 +200,38 @@ TEST(FileSelector, WithoutConfirmTheChoiceComesBackAtOnce) {
 TEST(FileSelector, PagesOfFourteenComeRoundAgain) {
     Selector selector;
     selector.numbered_files(20).press({enter, keys::page_down}).run_to_end_of_script();
-    // The list's " 15" stands from column 2, one place right of the mask's digits.
-    EXPECT_EQ(selector.row(4), "  15 F1015.STM");
-    EXPECT_EQ(selector.row(9), "  20 F1020.STM");
-    EXPECT_EQ(selector.row(10), " ENTER NEW FILENAME");
-    EXPECT_EQ(selector.row(12), " PAGE ON");
+    EXPECT_EQ(selector.row(4), " 15  F1015.STM");
+    EXPECT_EQ(selector.row(9), " 20  F1020.STM");
+    EXPECT_EQ(selector.row(10), "ENTER NEW FILENAME");
+    EXPECT_EQ(selector.row(12), "PAGE ON");
 
     Selector again;
     again.numbered_files(20).press({enter, keys::page_down, enter}).run_to_end_of_script();
     EXPECT_EQ(again.row(4), "  1  F1001.STM");
-    EXPECT_EQ(again.row(17), "  14 F1014.STM");
-    EXPECT_EQ(again.row(20), " PAGE ON");
+    EXPECT_EQ(again.row(17), " 14  F1014.STM");
+    EXPECT_EQ(again.row(20), "PAGE ON");
+}
+
+TEST(FileSelector, NumbersOfOneTwoAndThreeDigitsStandWholeBeforeTheirNames) {
+    Selector selector;
+    selector.numbered_files(120).press({enter});
+    for (int page = 1; page < 8; ++page) {
+        selector.press({keys::page_down});
+    }
+    // Page 8 holds 99 to 112; "2" highlights its second entry.
+    selector.press({"2"}).run_to_end_of_script();
+    EXPECT_EQ(selector.row(4), " 99  F1099.STM");
+    EXPECT_EQ(selector.row(5), "100  F1100.STM");
+    EXPECT_EQ(selector.row(17), "112  F1112.STM");
+    for (int col = 1; col <= 3; ++col) {
+        EXPECT_EQ(selector.cell(5, col).bg, colour::green) << col;
+    }
+    EXPECT_EQ(selector.cell(5, 4).bg, colour::black);
+    EXPECT_EQ(selector.cell(4, 2), (Cell{'9', colour::green, colour::black}));
+
+    Selector first_page;
+    first_page.numbered_files(9).press({enter}).run_to_end_of_script();
+    EXPECT_EQ(first_page.row(12), "  9  F1009.STM");
 }
 
 TEST(FileSelector, AKeyDuringTheListingAbortsIt) {
@@ -180,10 +240,10 @@ TEST(FileSelector, AKeyDuringTheListingAbortsIt) {
     selector.press({enter});
     selector.host.console.key_ahead("x");
     selector.run_to_end_of_script();
-    // The list's entries then stand over the message, from its second column.
-    EXPECT_EQ(selector.cell(4, 1), (Cell{'-', colour::red, colour::black}));
-    EXPECT_EQ(selector.row(4), "-ENTER NEW FILENAME--");
-    EXPECT_EQ(selector.row(6), " PAGE ON");
+    // The list's entries then stand over the message.
+    EXPECT_EQ(selector.cell(4, 21), (Cell{'-', colour::red, colour::black}));
+    EXPECT_EQ(selector.row(4), "ENTER NEW FILENAME --");
+    EXPECT_EQ(selector.row(6), "PAGE ON");
     EXPECT_EQ(selector.row(22), total_row(2, "A:\\"));
 }
 
@@ -244,6 +304,18 @@ TEST(FileSelector, EscapeTakesTheEntryInGeoscribeAndIsIgnoredInMotpost) {
     motpost.press({enter, "1", keys::escape, enter});
     EXPECT_EQ(motpost.run(), "A:\\A.STM");
     EXPECT_TRUE(motpost.host.console.script_done());
+}
+
+TEST(FileSelector, TheBossKeyGivesTheListBackWithItsNames) {
+    Selector selector;
+    selector.files({"A.STM", "B.STM"});
+    selector.host.drive_a.write("DESCRIPT.ION", crlf_lines({"A.STM Alpha"}));
+    selector.press({enter, "+", "x"}).run_to_end_of_script();
+    EXPECT_EQ(selector.row(1), std::string(33, ' ') + "Select a file");
+    EXPECT_EQ(selector.row(4), "  1  A.STM          Alpha");
+    EXPECT_EQ(selector.row(5), "  2  B.STM");
+    EXPECT_EQ(selector.row(22), total_row(2, "A:\\"));
+    EXPECT_EQ(selector.cell(4, 6).fg, colour::white);
 }
 
 TEST(FileSelector, QInTheListEndsTheProgram) {
@@ -405,6 +477,9 @@ TEST(FileSelector, DeletingANameThatIsNotThereSaysSo) {
     going_on.press({enter}).press(to_options).press({"D", enter}).type("zz").press({enter, enter});
     going_on.run_to_end_of_script();
     EXPECT_EQ(going_on.row(22), "There is no file A:\\zz.stm");
+    // The answered question and its choices are gone: no question seems open.
+    EXPECT_EQ(going_on.row(21), "");
+    EXPECT_EQ(going_on.row(23), "");
     going_on.press({"x"}).run_to_end_of_script();
 }
 
