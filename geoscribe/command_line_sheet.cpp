@@ -9,12 +9,13 @@
 #include "geoscribe/star_system/star_system_reader.h"
 #include "geoscribe/world_json.h"
 #include "standutl/format/cp437.h"
-#include "standutl/format/number_text.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ WorldRecord generate_from(standutl::Context& context, const std::vector<std::str
     return world;
 }
 
+// The seed with all its digits, the shortest text that reads back to exactly this seed: seven
+// digits of number text would turn 1234567.89 into 1234568, which makes another world.
+std::string seed_text(double seed) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
+    return std::string(std::begin(buffer), written.ptr);
+}
+
 } // namespace
 
 int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
@@ -66,7 +75,7 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
     }
     const double seed =
         request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
-    errors << "seed: " << standutl::number_bare(seed) << '\n';
+    errors << "seed: " << seed_text(seed) << '\n';
 
     standutl::AnsweringConsole console;
     standutl::Host host(request.file.has_parent_path() ? request.file.parent_path() : ".");

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -124,18 +126,41 @@ constexpr std::array<std::string_view, 13> tech_area_names = {
     "Heavy Military"};
 
 constexpr int nations_of_balkanized_world = 4;
-constexpr double largest_exact_whole = 9007199254740992.0; // 2^53
+constexpr double first_beyond_int64 = 9223372036854775808.0; // 2^63
 
 std::string utf8(std::string_view text) {
     return standutl::cp437::to_utf8(text);
 }
 
-// A whole number as an integer; any other as the decimal of its seven digits.
-std::variant<int64_t, double> json_number(double value) {
-    if (value == std::floor(value) && std::fabs(value) < largest_exact_whole) {
-        return static_cast<int64_t>(value);
+// A whole number too large for a JSON integer of the formatter travels as a marked string, whose
+// quotes are taken off after formatting, so that it is written with all its digits. No text of
+// the world holds the mark: every text is converted from code page 437, where byte 1 is a glyph.
+constexpr std::string_view whole_digits_mark = "\x01whole:";
+constexpr std::string_view formatted_whole_digits_mark = "\"\\u0001whole:";
+
+// A whole number as an integer with all its digits, the exact integer value of the double (as
+// a picture mask prints it); any other as the decimal of its seven digits.
+std::variant<int64_t, double, std::string> json_number(double value) {
+    if (std::isfinite(value) && value == std::floor(value)) {
+        if (std::fabs(value) < first_beyond_int64) {
+            return static_cast<int64_t>(value);
+        }
+        char digits[320]; // the largest double has 309 digits
+        std::snprintf(digits, sizeof digits, "%.0f", value);
+        return std::string(whole_digits_mark) + digits;
     }
     return standutl::round7(value);
+}
+
+// Takes the quotes and the mark off every marked whole number of the formatted text.
+std::string unmark_whole_digits(std::string json) {
+    for (std::size_t at = json.find(formatted_whole_digits_mark); at != std::string::npos;
+         at = json.find(formatted_whole_digits_mark, at)) {
+        const std::size_t digits = at + formatted_whole_digits_mark.size();
+        const std::size_t close = json.find('"', digits);
+        json = json.substr(0, at) + json.substr(digits, close - digits) + json.substr(close + 1);
+    }
+    return json;
 }
 
 void insert_number(toml::table& table, std::string_view key, double value) {
@@ -144,6 +169,15 @@ void insert_number(toml::table& table, std::string_view key, double value) {
 
 void push_number(toml::array& array, double value) {
     std::visit([&](auto number) { array.push_back(number); }, json_number(value));
+}
+
+// The seed exactly as it was used, so that it reads back to the same world.
+void insert_seed(toml::table& table, double seed) {
+    if (seed == std::floor(seed) && std::fabs(seed) < first_beyond_int64) {
+        table.insert("seed", static_cast<int64_t>(seed));
+    } else {
+        table.insert("seed", seed);
+    }
 }
 
 constexpr int slots_in(TextSlot first, TextSlot last) {
@@ -292,7 +326,7 @@ toml::array worksheet(const WorldRecord& world) {
 std::string world_json(const WorldRecord& world, double seed,
                        const StarSystemParameters& parameters) {
     toml::table root;
-    insert_number(root, "seed", seed);
+    insert_seed(root, seed);
     root.insert("input", input_parameters(parameters));
     toml::table fields = named_fields(world);
     fields.insert("satellites", satellites(world));
@@ -315,7 +349,7 @@ std::string world_json(const WorldRecord& world, double seed,
     root.insert("terraforming_list", utf8(world.terraforming_list));
     std::ostringstream out;
     out << toml::json_formatter{root} << '\n';
-    return out.str();
+    return unmark_whole_digits(out.str());
 }
 
 } // namespace geoscribe

@@ -11,7 +11,8 @@
 namespace geoscribe {
 
 // Numbers are written as the shortest decimal of the digits the program shows (7 significant
-// digits); whole numbers, the population among them, keep all their digits.
+// digits); whole numbers, the population among them, keep all their digits however many, as the
+// printed sheet shows them. The seed is written exactly, so that it makes the same world again.
 std::string world_json(const WorldRecord& world, double seed,
                        const StarSystemParameters& parameters);
 

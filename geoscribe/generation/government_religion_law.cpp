@@ -138,8 +138,9 @@ double clamp_religious(double value) {
 }
 
 // The factor of adherents. With government code 13 or 14 the 3D6 roll is repeated until it
-// reaches population code - 1, but never asks for more than the clamped roll can give, so the
-// repetition always ends.
+// reaches population code - 1 (at most 15), but never asks for more than 18 - missionary fervour,
+// for a higher target could never be rolled and the repetition would not end. So with a fervour
+// of 8 or more the factor stays below "B", however populous the world.
 double roll_adherents(standutl::Dice& dice, const WorldRecord& world, double fervour) {
     const double government = world.number(NumberSlot::government_value);
     double adherents = 0;

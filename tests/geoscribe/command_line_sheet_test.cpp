@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace geoscribe {
 namespace {
@@ -81,6 +83,74 @@ TEST(CommandLineSheet, JsonHoldsTheFieldsByName) {
     }
     // Figures are the decimals the program shows, not the binary fractions behind them.
     EXPECT_EQ(json.output.find("0000000"), std::string::npos);
+}
+
+// A crowded world: population code F, multiplier 9.
+constexpr std::string_view crowded_layout =
+    "Crowded  G2V \r\n"
+    " 3>      A 866F75 C                  7900   24                   15\r\n"
+    "        IIHHOOOOOOOOOOOO   PAG: 9 0 1\r\n";
+
+std::string line_holding(const std::string& text, std::string_view part) {
+    const std::size_t at = text.find(part);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = text.rfind('\n', at) + 1;
+    return text.substr(start, text.find_first_of("\r\n", at) - start);
+}
+
+std::string digits_of(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+TEST(CommandLineSheet, ALargePopulationKeepsAllItsDigits) {
+    TempDir dir;
+    const fs::path crowded = dir.write("crowded.stm", crowded_layout);
+    const SheetRun sheet = run(crowded, SheetOutput::sheet, 3);
+    EXPECT_EQ(line_holding(sheet.output, "Total population"),
+              "Total population : %9,000,046,373,481,350");
+    const SheetRun json = run(crowded, SheetOutput::json, 3);
+    EXPECT_EQ(line_holding(json.output, "total_population"),
+              "        \"total_population\" : 9000046373481350,");
+
+    // Codes K and L go beyond the integers of the JSON formatter; the digits are the same still.
+    for (const char code : {'H', 'J', 'K', 'L'}) {
+        std::string layout(crowded_layout);
+        layout[layout.find("866F75") + 3] = code;
+        const fs::path file = dir.write(std::string("code_") + code + ".stm", layout);
+        const std::string shown =
+            line_holding(run(file, SheetOutput::sheet, 3).output, "Total population");
+        const std::string written =
+            line_holding(run(file, SheetOutput::json, 3).output, "total_population");
+        EXPECT_EQ(shown.substr(0, 20), "Total population : %") << code;
+        EXPECT_GE(digits_of(shown).size(), 18u) << code;
+        EXPECT_EQ(digits_of(written), digits_of(shown)) << code;
+        EXPECT_EQ(written.find('"', written.find(':')), std::string::npos) << written;
+    }
+}
+
+TEST(CommandLineSheet, ThePrintedSeedMakesTheSameWorldAgain) {
+    for (const double seed : {1234567.89, 12345678.0, 98765432.1, 0.25}) {
+        const SheetRun first = run(sample_file, SheetOutput::sheet, seed);
+        ASSERT_EQ(first.errors.substr(0, 6), "seed: ") << seed;
+        const std::string printed = first.errors.substr(6, first.errors.find('\n') - 6);
+        EXPECT_EQ(std::stod(printed), seed) << printed;
+        EXPECT_EQ(run(sample_file, SheetOutput::sheet, std::stod(printed)).output, first.output)
+            << printed;
+    }
+    EXPECT_EQ(run(sample_file, SheetOutput::sheet, 1234567.89).errors, "seed: 1234567.89\n");
+    // Another seed does make another world, so the comparison above means something.
+    EXPECT_NE(run(sample_file, SheetOutput::sheet, 1234568).output,
+              run(sample_file, SheetOutput::sheet, 1234567.89).output);
+    const SheetRun json = run(sample_file, SheetOutput::json, 1234567.89);
+    EXPECT_NE(json.output.find("\"seed\" : 1234567.89,"), std::string::npos);
 }
 
 TEST(CommandLineSheet, BadFilesEndWithStatusTwo) {

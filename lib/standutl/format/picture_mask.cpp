@@ -102,13 +102,16 @@ std::vector<Token> parse_mask(std::string_view mask) {
 }
 
 // The magnitude as decimal text "digits[.digits]", from the digits it is rounded from. A whole
-// double keeps all its digits; a float is rounded to 7 digits like any other figure.
+// double keeps all its digits, however many: the exact integer value it holds; a float is
+// rounded to 7 digits like any other figure.
 std::string magnitude_text(double magnitude, bool whole_keeps_digits) {
-    char buffer[64];
-    if (whole_keeps_digits && magnitude == std::floor(magnitude) && magnitude < 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
-        return buffer;
+    if (whole_keeps_digits && magnitude == std::floor(magnitude)) {
+        // The largest double has 309 digits.
+        char whole[320];
+        std::snprintf(whole, sizeof whole, "%.0f", magnitude);
+        return whole;
     }
+    char buffer[64];
     const double rounded = round7(magnitude);
     // 7 significant digits written out in fixed form; %.*f with enough places is exact for them.
     const int exponent = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(rounded)));

@@ -12,8 +12,8 @@
 //   mask's end it starts again.
 //
 // A number is rounded from the digits that number text shows (7 significant digits), except a
-// whole double, which keeps all its digits (a population of ten figures loses none). A float (the
-// vehicle program's reals) is always rounded from its 7 digits.
+// whole double, which keeps all its digits however large (a population of sixteen figures loses
+// none). A float (the vehicle program's reals) is always rounded from its 7 digits.
 #pragma once
 
 #include <span>

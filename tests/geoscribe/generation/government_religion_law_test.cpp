@@ -305,6 +305,28 @@ TEST(ReligiousProfile, TheRepeatedRollAsksNoMoreThanItCanGive) {
               "D61000-F");
 }
 
+// The recorded rule for governments 13 and 14: the roll is repeated up to min(population - 1, 15)
+// and at most 18 - missionary fervour, for a higher target could never be rolled. So with a
+// fervour of 8 or more the factor stays below "B", however populous the world.
+TEST(ReligiousProfile, WithAFervourOfEightOrMoreTheFactorStaysBelowB) {
+    // Government 13 on population 12 wants 11, but 3D6 - 8 gives at most 10 ("A").
+    WorldRecord theocracy = world_with(13, 12);
+    EXPECT_EQ(religion_of(theocracy, {1, 1,             // god view 2 + 2 + 9 = 13
+                                      1, 1,             // aim 2 + 13/3 = 6
+                                      1, 1, 1, 1, 1, 1, // 1, 0, 0
+                                      5, 5,             // fervour 8
+                                      6, 6, 5,          // 17 - 8 = 9: again
+                                      6, 6, 6}),        // 10: the most there is, and enough
+              "D61008-A");
+    // Government 14 on population 20 wants 15; fervour 9 gives at most 9.
+    WorldRecord other = world_with(14, 20);
+    EXPECT_EQ(religion_of(other, {1, 1, 1, 1, 1,          // 5 - 2 + 3 = 6
+                                  1, 1, 1, 1, 1, 1, 1, 1, // aim 2 + 6/3 = 4, then 0, 0, 0
+                                  5, 6,                   // fervour 9
+                                  6, 6, 6}),              // 18 - 9 = 9
+              "640009-9");
+}
+
 } // namespace
 } // namespace geoscribe
 

@@ -71,6 +71,18 @@ TEST(CodeSummaryPage, ScreenHasNoDateAndTheMenuLineUnderTheLegend) {
     EXPECT_EQ(cells.cell(19, 35).fg, colour::cyan); // the technology profile
 }
 
+TEST(CodeSummaryPage, ALongNameLeavesTheLastLegendLineAboveTheMenuLine) {
+    testing_support::TestHost host;
+    WorldRecord world = sample_world();
+    world.text(TextSlot::world_name) = std::string(60, 'N');
+    render_on_screen(host, world, 7);
+    EXPECT_EQ(host.row(1).substr(72), "PAGE 7");
+    report_testing::expect_screen_rows(host, 3, expected_body());
+    EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
+    // The printed header (page 1's) keeps the whole name.
+    EXPECT_NE(render_printed(host, world, 1)[0].find(std::string(60, 'N')), std::string::npos);
+}
+
 TEST(CodeSummaryPage, FourNationsFillTheLawColumn) {
     testing_support::TestHost host;
     WorldRecord world = sample_world();

@@ -47,11 +47,12 @@ TEST(PageHeader, ClearsTheScreenFirst) {
     EXPECT_EQ(host.row(10), "");
 }
 
-TEST(PageHeader, AFiftyCharacterNamePushesPageToANewLine) {
+TEST(PageHeader, AFiftyCharacterNamePushesPageToANewLineInPrint) {
     testing_support::TestHost host;
     WorldRecord world = sample_world();
     const std::string name(50, 'N');
     world.text(TextSlot::world_name) = name;
+    world.output_to_printer = true;
     ReportPages report{host.context, world};
 
     TextSink text;
@@ -60,14 +61,33 @@ TEST(PageHeader, AFiftyCharacterNamePushesPageToANewLine) {
     EXPECT_EQ(printed_lines(text.collected()),
               (std::vector<std::string>{Row().at(1, "WORLD DETAIL SHEET").at(25, middle),
                                         Row().at(73, "PAGE 1 "), ""}));
+}
 
-    // The screen wraps the middle part at column 80 and writes "PAGE" on the row after it.
-    ScreenSink screen(host.console);
-    write_page_header(report, screen);
-    const std::string first_row = Row().at(1, "WORLD DETAIL SHEET").at(25, middle);
-    EXPECT_EQ(host.row(1), first_row.substr(0, 80));
-    EXPECT_EQ(host.row(2), Row().at(1, first_row.substr(80)).at(73, "PAGE 1").text());
-    EXPECT_EQ(host.row(3), "");
+TEST(PageHeader, OnTheScreenALongNameIsCutSoThatTheHeaderKeepsOneRow) {
+    struct Case {
+        std::size_t name_length;
+        std::size_t shown_length;
+    };
+    // The world's part takes 18 characters beside the name, and 48 places lie between columns 25
+    // and 73: a name of 30 fits whole, a longer one is cut to 29, leaving a blank before "PAGE".
+    for (const Case c : {Case{30, 30}, Case{31, 29}, Case{50, 29}, Case{200, 29}}) {
+        testing_support::TestHost host;
+        WorldRecord world = sample_world();
+        world.text(TextSlot::world_name) = std::string(c.name_length, 'N');
+        ReportPages report{host.context, world};
+        ScreenSink screen(host.console);
+        write_page_header(report, screen);
+        EXPECT_EQ(host.row(1), Row()
+                                   .at(1, "WORLD DETAIL SHEET")
+                                   .at(25, std::string(c.shown_length, 'N') + "  A-788899-C  F7 V")
+                                   .at(73, "PAGE 1")
+                                   .text())
+            << c.name_length;
+        EXPECT_EQ(host.row(2), "") << c.name_length;
+        EXPECT_EQ(host.console.cursor_row(), 3) << c.name_length;
+        // The name itself is kept whole for the printed pages and the file.
+        EXPECT_EQ(world.text(TextSlot::world_name).size(), c.name_length);
+    }
 }
 
 TEST(PageHeader, PrintedPagesAfterTheFirstGetAnEmptyLineInstead) {

@@ -181,7 +181,8 @@ TEST(StarSystemLayout, TakeOverKeepsTheCaseAndHoldsTheSatelliteCount) {
     EXPECT_EQ(world.text(TextSlot::orbit_zone), "h");
     EXPECT_EQ(world.text(TextSlot::star_type), "k7");
     EXPECT_EQ(world.text(TextSlot::star_size), "iii");
-    EXPECT_EQ(world.text(TextSlot::star_row), "k5");
+    // The stellar row reads the letter in upper case, or the star would match no row.
+    EXPECT_EQ(world.text(TextSlot::star_row), "K5");
     p[12] = "-2";
     take_over_parameters(p, world);
     EXPECT_EQ(world.number(NumberSlot::satellite_count), 0);

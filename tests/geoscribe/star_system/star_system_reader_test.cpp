@@ -1,3 +1,4 @@
+#include "geoscribe/generation/stellar_tables.h"
 #include "geoscribe/star_system/orbit_column_header.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/star_system_reader.h"
@@ -59,6 +60,32 @@ TEST_F(StarSystemReader, ListsTheKeptLinesAndTheParameters) {
     EXPECT_EQ(world.text(TextSlot::starport_code), "C");
     EXPECT_EQ(world.text(TextSlot::orbit_zone), "H");
     EXPECT_EQ(world.number(NumberSlot::population_multiplier), 4);
+}
+
+TEST_F(StarSystemReader, ALowerCaseSpectralTypeFindsItsStellarRow) {
+    // The ringed fixture with its title line ending in "g2v": the star's heat must reach the
+    // later steps.
+    testing_support::TempDir drive_b;
+    std::string layout =
+        testing_support::read_file(std::string(FIXTURE_DIR) + "/systems/RINGED.STM");
+    ASSERT_EQ(layout.substr(0, 15), "Thessaly  G2V \r");
+    layout.replace(10, 3, "g2v");
+    drive_b.write("LOWCASE.STM", layout);
+    host.drives.map('B', drive_b.path());
+    host.console.line("");
+    EXPECT_TRUE(read("B:\\LOWCASE.STM"));
+    EXPECT_EQ(world.text(TextSlot::star_type), "g2");
+    EXPECT_EQ(world.text(TextSlot::star_size), "v");
+    EXPECT_EQ(world.text(TextSlot::star_row), "G0");
+    EXPECT_EQ(lookup_star_value(world.text(TextSlot::star_row), world.text(TextSlot::star_size)),
+              lookup_star_value("G0", "V"));
+    EXPECT_TRUE(lookup_star_value("G0", "V").has_value());
+
+    // Typed as parameter 14, too.
+    WorldRecord typed;
+    host.console.line("14").line("k7").line("");
+    EXPECT_TRUE(read_world_from_star_system_file(host.context, typed, "A:\\RINGED.STM"));
+    EXPECT_EQ(typed.text(TextSlot::star_row), "K5");
 }
 
 TEST_F(StarSystemReader, AnEmptyAnswerAcceptsAtOnce) {

@@ -73,6 +73,12 @@ TEST(PictureMask, ValuesTakeTheFieldsInTurnAndTheMaskStartsAgain) {
 TEST(PictureMask, NumbersKeepAllTheirDigitsWhenWhole) {
     // A population of ten figures is not cut to seven.
     EXPECT_EQ(format_using("###,###,###,###,###", 3456789121.0), "      3,456,789,121");
+    // Nor one of sixteen, or more: the exact integer value of the double, too wide for the field.
+    EXPECT_EQ(format_using("###,###,###,###,###", 9000046373481350.0), "%9,000,046,373,481,350");
+    EXPECT_EQ(format_using("#####################", 123456789012345678.0), "   123456789012345680");
+    EXPECT_EQ(format_using("###,###,###,###,###", 9e20), "%900,000,000,000,000,000,000");
+    EXPECT_EQ(format_using("+##", -1e22), "%-10000000000000000000000");
+    EXPECT_EQ(format_using("#", 1e308).size(), 310u); // "%" and all 309 digits
 }
 
 TEST(PictureMask, FloatsRoundFromTheirSevenDigits) {
