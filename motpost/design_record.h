@@ -20,6 +20,9 @@ inline constexpr int slot_name_width = 20;
 inline constexpr int design_name_width = 30;
 inline constexpr int weapon_name_width = 25;
 
+// Volumes are in kl; 13.5 kl make one displacement ton, the unit of a hull's size.
+inline constexpr float kl_per_displacement_ton = 13.5f;
+
 struct SlotRecord {
     std::string name = std::string(slot_name_width, ' ');
     std::string code = " ";

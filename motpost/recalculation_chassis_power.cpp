@@ -11,8 +11,6 @@
 namespace motpost::recalc {
 namespace {
 
-inline constexpr float kl_per_ton = 13.5f;
-
 // Chassis per displacement ton of hull, before the hull type's factors.
 inline constexpr float chassis_weight_per_ton = 0.3f;
 inline constexpr float chassis_cost_per_ton = 1350;
@@ -85,7 +83,7 @@ void calculate_chassis(Pass& pass) {
         configuration.value1 = airframe;
     }
     chassis.code = "0";
-    design.available_volume = chassis.value1 * kl_per_ton;
+    design.available_volume = chassis.value1 * kl_per_displacement_ton;
     chassis.weight = chassis.value1 * chassis_weight_per_ton;
     chassis.cost = chassis.value1 * chassis_cost_per_ton;
 

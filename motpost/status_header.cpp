@@ -17,7 +17,6 @@ namespace {
 namespace colour = standutl::colour;
 using standutl::LineEnd;
 
-constexpr float kl_per_ton = 13.5f;
 constexpr float km_per_mile = 1.6f;
 constexpr std::string_view figure_mask = "#,###.#";
 constexpr std::string_view tons_mask = " (###.#)";
@@ -59,7 +58,7 @@ void print_figure_at(standutl::Console& console, int row, int col, float value) 
 // A volume with its displacement tons beside it.
 void print_volume_at(standutl::Console& console, int row, float volume) {
     print_figure_at(console, row, volume_column, volume);
-    console.print_using(tons_mask, volume / kl_per_ton);
+    console.print_using(tons_mask, volume / kl_per_displacement_ton);
 }
 
 void draw_heads(standutl::Console& console, const DesignRecord& design,
@@ -151,7 +150,7 @@ float stall_speed(const DesignRecord& design) {
     if (capability == vtol) {
         return vtol_stall_speed;
     }
-    const float tons = std::trunc(design.available_volume / kl_per_ton);
+    const float tons = std::trunc(design.available_volume / kl_per_displacement_ton);
     float speed = stall_speeds[std::size(stall_speeds) - 1].speed;
     for (const StallRow& row : stall_speeds) {
         if (tons <= row.up_to) {

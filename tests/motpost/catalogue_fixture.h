@@ -211,15 +211,15 @@ inline void fill_tables(Catalogue& catalogue) {
     for (std::size_t a = 0; a < catalogue.armour_factors.size(); ++a) {
         catalogue.armour_factors[a] = 1 + 0.01f * static_cast<float>(a);
     }
-    // Laser guides: TL shown, (unused), cost.
+    // Laser guides by level, columns 1-2: TL shown, cost.
     for (std::size_t level = 1; level < catalogue.laser_guides.size(); ++level) {
         const float l = static_cast<float>(level);
-        catalogue.laser_guides[level] = {7 + l, 0, 1000 * l};
+        catalogue.laser_guides[level] = {0, 7 + l, 1000 * l};
     }
-    // Stabilizers: TL shown, volume factor, cost per kl, speed shown.
+    // Stabilizers by level, columns 1-4: TL shown, volume factor, cost per kl, speed shown.
     for (std::size_t level = 1; level < catalogue.stabilizers.size(); ++level) {
         const float l = static_cast<float>(level);
-        catalogue.stabilizers[level] = {6 + l, 0.1f * l, 2000, 10 * l};
+        catalogue.stabilizers[level] = {0, 6 + l, 0.1f * l, 2000, 10 * l};
     }
     catalogue.class_names = {"", "Vehicle", "Aircraft", "Helicopter"};
     catalogue.face_names = {"", "Top", "Front", "Left", "Right", "Rear", "Turret"};
@@ -245,6 +245,15 @@ inline DesignRecord new_design(float hull_tons = 0, int hull_type = hull::standa
     design.slot(slot::chassis).value1 = hull_tons;
     design.slot(slot::configuration).code = std::to_string(hull_type);
     design.slot(slot::configuration).value1 = 1;
+    return design;
+}
+
+// An aircraft of that many displacement tons on jet engines (TL 9, thrust 10 t each).
+inline DesignRecord jet_aircraft(float hull_tons, float engines = 2) {
+    DesignRecord design = new_design(hull_tons);
+    design.slot(slot::craft_class).value1 = craft::aircraft;
+    design.slot(slot::drive).value1 = drive::jet;
+    design.slot(slot::drive).value5 = engines;
     return design;
 }
 

@@ -222,10 +222,7 @@ TEST(Recalculation, SetsTheValidFlagFromTheFitCheck) {
 // An aircraft with VTOL: its surcharge is half the cost and a tenth of the weight of the rest of
 // the craft, and it stays so however often the design is calculated.
 DesignRecord vtol_aircraft() {
-    DesignRecord design = new_design(4);
-    design.slot(slot::craft_class).value1 = craft::aircraft;
-    design.slot(slot::drive).value1 = fixture::drive::jet;
-    design.slot(slot::drive).value5 = 2;
+    DesignRecord design = fixture::jet_aircraft(4);
     design.slot(slot::special_capabilities).value2 = 2;
     design.slot(slot::accommodation_base + fixture::crew_seat).value1 = 2;
     design.craft_crew[1][2] = 1;
