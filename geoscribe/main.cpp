@@ -7,7 +7,9 @@
 #include "standutl/screen/terminal_console.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -46,7 +48,14 @@ int main(int argc, char** argv) {
     std::string sheet_file;
     bool append = false;
     bool json = false;
-    app.add_option("--seed", seed, "Seed of the dice instead of the time of day");
+    app.add_option("--seed", seed, "Seed of the dice instead of the time of day")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                // "inf" and "nan" read as doubles, but no dice can be seeded from them.
+                return std::isfinite(std::strtod(text.c_str(), nullptr)) ? std::string()
+                                                                         : "not a finite number";
+            },
+            "NUMBER"));
     auto* sheet = app.add_option("--sheet", sheet_file,
                                  "Generate the marked world of this star-system file and write the "
                                  "printed sheet to standard output, without the terminal");

@@ -83,6 +83,11 @@ TEST_F(GeoscribeSheet, ErrorsEndWithStatusTwo) {
     EXPECT_EQ(both.output, "");
     EXPECT_EQ(geoscribe(dir, {"--append"}).status, 2);
     EXPECT_EQ(geoscribe(dir, {"--seed", "many"}).status, 2);
+    for (const char* endless : {"inf", "nan", "-Infinity"}) {
+        const ProgramRun run = geoscribe(dir, {"--sheet", file.string(), "--seed", endless});
+        EXPECT_EQ(run.status, 2) << endless;
+        EXPECT_NE(run.errors.find("not a finite number"), std::string::npos) << run.errors;
+    }
 }
 
 } // namespace
