@@ -14,21 +14,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view state_file_pattern = "motoria-state-XXXXXX.toml";
 constexpr int state_file_suffix_length = 5; // ".toml"
 
-// The directory of the running executable, when the system says.
-fs::path own_directory() {
+} // namespace
+
+fs::path executable_directory() {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path() : executable.parent_path();
 }
-
-} // namespace
 
 std::string program_command(const ChainedProgram& program,
                             const standutl::Environment& environment) {
     if (const auto named = environment(program.setting)) {
         return *named;
     }
-    const fs::path directory = own_directory();
+    const fs::path directory = executable_directory();
     // Without our own directory the name is looked up on the PATH.
     return directory.empty() ? std::string(program.file_name)
                              : (directory / program.file_name).string();

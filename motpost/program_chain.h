@@ -29,6 +29,9 @@ struct ChainedProgram {
 inline constexpr ChainedProgram main_design_program{"MOTORIA", "motoria"};
 inline constexpr ChainedProgram post_design_program{"MOTPOST", "motpost"};
 
+// The directory of the running executable, or an empty path when the system does not say.
+std::filesystem::path executable_directory();
+
 // What to start for the program: the setting's value when set, else the file beside the running
 // executable.
 std::string program_command(const ChainedProgram& program,

@@ -209,6 +209,29 @@ double numeric_value(std::string_view text) {
     return length == 0 ? 0.0 : parse_prefix(rest.substr(0, length));
 }
 
+std::optional<float> numeric_value_float(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && is_blank(text[start])) {
+        ++start;
+    }
+    const std::string_view rest = text.substr(start);
+    const std::size_t length = numeric_prefix_length(rest);
+    if (length == 0) {
+        return 0.0f;
+    }
+    std::string number(rest.substr(0, length));
+    for (char& c : number) {
+        if (c == 'D' || c == 'd') {
+            c = 'E';
+        }
+    }
+    const float value = std::strtof(number.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<double> parse_typed_number(std::string_view answer) {
     std::size_t start = 0;
     std::size_t end = answer.size();

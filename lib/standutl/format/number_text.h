@@ -57,6 +57,11 @@ bool is_whole_number_within(double value, double low, double high);
 // ("12abc" is 12, "abc" is 0).
 double numeric_value(std::string_view text);
 
+// The numeric value of a text as numeric_value reads it, but as a 32-bit real taken straight from
+// its digits (through a double it could round twice and miss the float that a file wrote).
+// Nothing when the number is too large for a 32-bit real ("1E+39").
+std::optional<float> numeric_value_float(std::string_view text);
+
 // A typed numeric answer: the whole answer, blanks around it aside, must be a number; an empty
 // answer is 0. Anything else gives no value, and the question is asked again.
 std::optional<double> parse_typed_number(std::string_view answer);

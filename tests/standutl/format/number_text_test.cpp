@@ -110,6 +110,16 @@ TEST(NumericValue, ReadsTheLongestNumericPrefix) {
     EXPECT_EQ(numeric_value("1D3"), 1000);
 }
 
+TEST(NumericValue, AsFloatReadsThePrefixAndRefusesWhatNoFloatHolds) {
+    EXPECT_EQ(numeric_value_float(" .1 "), 0.1f);
+    EXPECT_EQ(numeric_value_float("12abc"), 12.0f);
+    EXPECT_EQ(numeric_value_float("abc"), 0.0f);
+    EXPECT_EQ(numeric_value_float("-1.5D2"), -150.0f);
+    EXPECT_EQ(numeric_value_float(" 3.402823E+38 "), 3.402823e38f);
+    EXPECT_EQ(numeric_value_float(" 1E+39 "), std::nullopt);
+    EXPECT_EQ(numeric_value_float("-1E+400"), std::nullopt);
+}
+
 TEST(TypedNumber, TheWholeAnswerMustBeANumber) {
     EXPECT_EQ(parse_typed_number(""), 0.0);
     EXPECT_EQ(parse_typed_number("   "), 0.0);
