@@ -1,6 +1,8 @@
 #include "geoscribe/world_json.h"
 
+#include "geoscribe/generation/government_religion_law.h"
 #include "geoscribe/generation/resource_generation.h"
+#include "geoscribe/reports/hydrosphere_government_page.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
@@ -112,12 +114,6 @@ constexpr NumberField number_fields[] = {
     {"total_population", NumberSlot::total_population},
 };
 
-// The water features by the report's labels, which follow the surface layout.
-constexpr std::array<std::string_view, 4> ocean_feature_names = {"Major", "Minor", "Seas",
-                                                                 "Islands"};
-constexpr std::array<std::string_view, 4> continent_feature_names = {"Major", "Minor", "Lakes",
-                                                                     "Archip."};
-
 // The technology areas by the code summary's names, in slot order.
 constexpr std::array<std::string_view, 13> tech_area_names = {
     "High Common",     "Low Common",    "Energy",          "Computer / robotic",
@@ -125,7 +121,6 @@ constexpr std::array<std::string_view, 13> tech_area_names = {
     "Water Transport", "Air Transport", "Space Transport", "Personal Military",
     "Heavy Military"};
 
-constexpr int nations_of_balkanized_world = 4;
 constexpr double first_beyond_int64 = 9223372036854775808.0; // 2^63
 
 std::string utf8(std::string_view text) {
@@ -196,10 +191,6 @@ toml::array text_range(const WorldRecord& world, TextSlot first, int count) {
     return texts;
 }
 
-int nation_count(const WorldRecord& world) {
-    return world.number(NumberSlot::government_value) == 7 ? nations_of_balkanized_world : 1;
-}
-
 toml::table input_parameters(const StarSystemParameters& parameters) {
     toml::table input;
     for (int number = 1; number <= parameter_count; ++number) {
@@ -231,8 +222,7 @@ toml::table resources(const WorldRecord& world) {
 }
 
 toml::table water_features(const WorldRecord& world) {
-    const auto& names = world.text(TextSlot::surface_layout) == "Oceans" ? ocean_feature_names
-                                                                         : continent_feature_names;
+    const WaterFeatureNames& names = water_feature_names(world);
     toml::table features;
     for (std::size_t index = 0; index < names.size(); ++index) {
         insert_number(features, names[index],
@@ -257,8 +247,8 @@ toml::table technology_areas(const WorldRecord& world) {
 
 toml::array nation_governments(const WorldRecord& world) {
     toml::array governments;
-    if (nation_count(world) == nations_of_balkanized_world) {
-        for (int offset = 0; offset < nations_of_balkanized_world; ++offset) {
+    if (nation_count(world) > 1) {
+        for (int offset = 0; offset < nation_count(world); ++offset) {
             push_number(governments, world.number(number_slot_after(
                                          NumberSlot::nation_government_first, offset)));
         }

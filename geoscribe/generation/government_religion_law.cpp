@@ -98,10 +98,6 @@ bool is_balkanized(const WorldRecord& world) {
     return world.number(NumberSlot::government_value) == balkanized;
 }
 
-int nation_count(const WorldRecord& world) {
-    return is_balkanized(world) ? balkanized_nations : 1;
-}
-
 // A balkanized nation's government: 2D6 - 7 + population code, never the balkanized code.
 double roll_nation_government(standutl::Dice& dice, const WorldRecord& world) {
     const double population = world.number(NumberSlot::population_value);
@@ -204,6 +200,10 @@ void write_law_profile(standutl::Dice& dice, WorldRecord& world, int nation) {
 }
 
 } // namespace
+
+int nation_count(const WorldRecord& world) {
+    return is_balkanized(world) ? balkanized_nations : 1;
+}
 
 void generate_government_religion_law(standutl::Context& context, WorldRecord& world) {
     const int nations = nation_count(world);

@@ -18,4 +18,7 @@ class WorldRecord;
 // Reads the population, government and tech codes and the law code letter.
 void generate_government_religion_law(standutl::Context& context, WorldRecord& world);
 
+// The nations of the world: four on a balkanized world (government code 7), else one.
+int nation_count(const WorldRecord& world);
+
 } // namespace geoscribe

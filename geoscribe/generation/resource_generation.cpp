@@ -4,6 +4,8 @@
 #include "geoscribe/generation/world_conditions.h"
 #include "standutl/context.h"
 
+#include <span>
+
 namespace geoscribe {
 namespace {
 
@@ -65,8 +67,17 @@ constexpr TargetRow<4> information_goods_rows[] = {
     {tech(above(11)), {3, 1, 4, 1}},
 };
 
-constexpr TextSlot first_manufactured_good = text_slot_after(TextSlot::resource_first, 8);
-constexpr TextSlot first_information_good = text_slot_after(TextSlot::resource_first, 12);
+constexpr std::size_t first_manufactured_good = 8;
+constexpr std::size_t first_information_good = 12;
+
+// The targets of one table's columns into their places from `first` on.
+template <std::size_t Columns>
+void fill_targets(std::span<const TargetRow<Columns>> rows, const WorldRecord& world,
+                  std::span<int> targets, std::size_t first) {
+    for (std::size_t column = 0; column < Columns; ++column) {
+        targets[first + column] = target_of(rows, column, world);
+    }
+}
 
 std::string roll_weather_control(standutl::Dice& dice, const WorldRecord& world) {
     const int roll = roll_2d6(dice);
@@ -77,11 +88,21 @@ std::string roll_weather_control(standutl::Dice& dice, const WorldRecord& world)
 
 } // namespace
 
+std::array<int, resource_count> resource_targets(const WorldRecord& world) {
+    std::array<int, resource_count> targets{};
+    fill_targets<8>(natural_resource_rows, world, targets, 0);
+    fill_targets<4>(manufactured_goods_rows, world, targets, first_manufactured_good);
+    fill_targets<4>(information_goods_rows, world, targets, first_information_good);
+    return targets;
+}
+
 void generate_resources(standutl::Context& context, WorldRecord& world) {
     standutl::Dice& dice = context.dice;
-    roll_target_flags<8>(dice, world, natural_resource_rows, TextSlot::resource_first);
-    roll_target_flags<4>(dice, world, manufactured_goods_rows, first_manufactured_good);
-    roll_target_flags<4>(dice, world, information_goods_rows, first_information_good);
+    const std::array<int, resource_count> targets = resource_targets(world);
+    for (std::size_t index = 0; index < resource_count; ++index) {
+        world.text(text_slot_after(TextSlot::resource_first, static_cast<int>(index))) =
+            roll_against_target(dice, targets[index]);
+    }
     world.text(TextSlot::weather_control) = roll_weather_control(dice, world);
 }
 

@@ -1,10 +1,12 @@
 #include "geoscribe/reports/hydrosphere_government_page.h"
 
+#include "geoscribe/generation/resource_generation.h"
 #include "geoscribe/reports/page_header.h"
 #include "geoscribe/reports/page_layout.h"
 #include "standutl/screen/console.h"
 
 #include <array>
+#include <string>
 
 namespace geoscribe {
 namespace {
@@ -16,11 +18,7 @@ constexpr int composition_column = 40;
 constexpr LabelColumns major_item{12, 0, 21};
 constexpr LabelColumns minor_item{27, 0, 34};
 
-// The resources, four to a row, each label followed by its rating; slots in this order.
-constexpr std::array<const char*, 16> resource_labels = {
-    "Agricultural", "Mined Ores", "Radioactives", "Crystals", "Compounds",   "Agroproducts",
-    "Metals",       "Non-metals", "Parts",        "Durables", "Consumables", "Weapons",
-    "Recordings",   "Artforms",   "Software",     "Documents"};
+// The resources, four to a row, each name followed by its rating, in slot order.
 constexpr int resources_per_row = 4;
 constexpr std::array<LabelColumns, resources_per_row> resource_columns = {{
     {1, 0, 15},
@@ -36,7 +34,7 @@ constexpr LabelColumns tech_item{41, 0, 55};
 
 void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
     section_title(sink, "HYDROSPHERE RELATED");
-    labelled_masked(sink, hydrographic_item, "Actual hydrographic", "###%",
+    labelled_masked(sink, hydrographic_item, "Actual hydrographic", masks::percent,
                     world.number(NumberSlot::hydro_percent));
     label_at(sink, composition_column, "Composition: ");
     sink.set_colour(colour::cyan);
@@ -44,7 +42,7 @@ void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
     sink.newline();
 
     const std::string& layout = world.text(TextSlot::surface_layout);
-    const bool oceans = layout == "Oceans";
+    const WaterFeatureNames& names = water_feature_names(world);
     const auto feature = [&world](int offset) {
         return world.number(number_slot_after(NumberSlot::water_feature_first, offset));
     };
@@ -52,11 +50,11 @@ void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
     labelled_number(sink, major_item, "- Major:", feature(0));
     labelled_number(sink, minor_item, "Minor:", feature(1));
     sink.set_colour(colour::white);
-    sink.text(oceans ? "  Seas: " : "  Lakes: ");
+    sink.text("  " + std::string(names[2]) + ": ");
     sink.set_colour(colour::cyan);
     sink.number(feature(2));
     sink.set_colour(colour::white);
-    sink.text(oceans ? "  Islands: " : "  Archip.: ");
+    sink.text("  " + std::string(names[3]) + ": ");
     sink.set_colour(colour::cyan);
     sink.number(feature(3));
     sink.newline();
@@ -65,9 +63,9 @@ void write_hydrosphere(const WorldRecord& world, ReportSink& sink) {
 
 void write_resources(const WorldRecord& world, ReportSink& sink) {
     section_title(sink, "RESOURCES");
-    for (std::size_t index = 0; index < resource_labels.size(); ++index) {
+    for (std::size_t index = 0; index < resource_count; ++index) {
         const TextSlot rating = text_slot_after(TextSlot::resource_first, static_cast<int>(index));
-        labelled_text(sink, resource_columns[index % resources_per_row], resource_labels[index],
+        labelled_text(sink, resource_columns[index % resources_per_row], resource_names[index],
                       world.text(rating));
         if (index % resources_per_row == resources_per_row - 1) {
             sink.newline();
@@ -92,6 +90,12 @@ void write_government_and_law(const WorldRecord& world, ReportSink& sink) {
 }
 
 } // namespace
+
+const WaterFeatureNames& water_feature_names(const WorldRecord& world) {
+    static constexpr WaterFeatureNames oceans = {"Major", "Minor", "Seas", "Islands"};
+    static constexpr WaterFeatureNames continents = {"Major", "Minor", "Lakes", "Archip."};
+    return world.text(TextSlot::surface_layout) == "Oceans" ? oceans : continents;
+}
 
 void write_hydrosphere_government_page(ReportPages& report, ReportSink& sink) {
     begin_page(report, sink, 2);

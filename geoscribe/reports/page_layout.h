@@ -38,4 +38,16 @@ void labelled_number(ReportSink& sink, LabelColumns item, std::string_view label
 // A picture mask followed by the degree sign ("+###.##" gives "+###.##°").
 std::string degree_mask(std::string_view mask);
 
+// The picture masks the pages write their figures under; the web page shows the same figures.
+namespace masks {
+inline constexpr std::string_view two_places = "###.##";         // density, mass, eccentricity
+inline constexpr std::string_view signed_two_places = "+###.##"; // temperature modifiers, + "°"
+inline constexpr std::string_view signed_whole = "+##";          // latitude modifiers, + "°"
+inline constexpr std::string_view per_hour = "/hr";              // after a rate's "°"
+inline constexpr std::string_view percent = "###%";              // the hydrographic percentage
+inline constexpr std::string_view population = "###,###,###,###,###";
+inline constexpr std::string_view worksheet_part = "####.##";   // the parts of a worksheet row
+inline constexpr std::string_view worksheet_total = "+####.##"; // its maximum or minimum, + "°"
+} // namespace masks
+
 } // namespace geoscribe

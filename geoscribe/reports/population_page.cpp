@@ -11,8 +11,6 @@ namespace {
 
 namespace colour = standutl::colour;
 
-constexpr const char* population_mask = "###,###,###,###,###";
-
 // The ten lines under the total, one text each; an empty text is an empty line.
 constexpr std::array<TextSlot, 10> distribution_lines = {
     TextSlot::city_line_first,
@@ -50,7 +48,7 @@ void write_population_page(ReportPages& report, ReportSink& sink) {
     const WorldRecord& world = report.world;
     begin_page(report, sink, 3);
     section_title(sink, "POPULATION RELATED");
-    labelled_masked(sink, left_half, "Total population", population_mask,
+    labelled_masked(sink, left_half, "Total population", masks::population,
                     world.number(NumberSlot::total_population));
     sink.newline();
     for (const TextSlot slot : distribution_lines) {

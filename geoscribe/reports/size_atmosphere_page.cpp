@@ -12,7 +12,7 @@ namespace {
 
 namespace colour = standutl::colour;
 
-constexpr const char* two_places = "###.##";
+constexpr std::string_view two_places = masks::two_places;
 
 // One axial modifier of row 7: its label and where its threshold stands.
 struct AxialItem {
@@ -33,9 +33,9 @@ constexpr int eccentricity_minus_column = 28;
 constexpr LabelColumns each_hex_item{66, 0, 76};
 
 void write_temperature_rows(const WorldRecord& world, ReportSink& sink) {
-    const std::string signed_degrees = degree_mask("+###.##");
-    const std::string small_degrees = degree_mask("+##");
-    const std::string per_hour = signed_degrees + "/hr";
+    const std::string signed_degrees = degree_mask(masks::signed_two_places);
+    const std::string small_degrees = degree_mask(masks::signed_whole);
+    const std::string per_hour = signed_degrees + std::string(masks::per_hour);
 
     labelled_masked(sink, left_half, "OrbEcc temp mods", signed_degrees,
                     world.number(NumberSlot::ecc_temp_plus));

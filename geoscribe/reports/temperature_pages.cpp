@@ -14,8 +14,8 @@ namespace {
 
 namespace colour = standutl::colour;
 
-constexpr const char* part_mask = "####.##";
-constexpr const char* total_mask = "+####.##";
+constexpr std::string_view part_mask = masks::worksheet_part;
+constexpr std::string_view total_mask = masks::worksheet_total;
 
 // One figure of a worksheet row and the column it stands at.
 struct WorksheetColumn {
