@@ -4,6 +4,7 @@
 #include "geoscribe/generation/world_generation.h"
 #include "geoscribe/geoscribe_options.h"
 #include "geoscribe/program_driver.h"
+#include "geoscribe/reports/html_sheet.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/star_system_reader.h"
@@ -90,6 +91,9 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
         break;
     case SheetOutput::json:
         output << world_json(world, seed, parameters_from(extract));
+        break;
+    case SheetOutput::html:
+        output << world_sheet_html(world, {clock.date_text(), seed});
         break;
     case SheetOutput::append:
         try {

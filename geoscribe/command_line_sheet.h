@@ -1,5 +1,6 @@
 // geoscribe without the terminal: one star-system file's marked world, generated from a seed and
-// written as the printed sheet or as JSON to standard output, or filed into the file itself.
+// written as the printed sheet, as JSON or as a web page to standard output, or filed into the
+// file itself.
 // The run goes through the same code as the interactive program, on a console that answers
 // every question with its default: the parameters as read, the rolled axial tilt kept.
 #pragma once
@@ -12,7 +13,7 @@
 
 namespace geoscribe {
 
-enum class SheetOutput { sheet, append, json };
+enum class SheetOutput { sheet, append, json, html };
 
 struct SheetRequest {
     std::filesystem::path file; // a host path, read directly

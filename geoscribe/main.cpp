@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::string sheet_file;
     bool append = false;
     bool json = false;
+    bool html = false;
     app.add_option("--seed", seed, "Seed of the dice instead of the time of day")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -62,8 +63,11 @@ int main(int argc, char** argv) {
     auto* append_flag =
         app.add_flag("--append", append, "With --sheet: file the sheet into FILE instead");
     auto* json_flag = app.add_flag("--json", json, "With --sheet: write the world as JSON instead");
+    auto* html_flag = app.add_flag(
+        "--html", html, "With --sheet: write the sheet as one self-contained web page instead");
     append_flag->needs(sheet);
     json_flag->needs(sheet)->excludes(append_flag);
+    html_flag->needs(sheet)->excludes(append_flag)->excludes(json_flag);
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
         if (!sheet_file.empty()) {
             standutl::SystemClock clock;
             const geoscribe::SheetOutput output = json     ? geoscribe::SheetOutput::json
+                                                  : html   ? geoscribe::SheetOutput::html
                                                   : append ? geoscribe::SheetOutput::append
                                                            : geoscribe::SheetOutput::sheet;
             return geoscribe::run_command_line_sheet({sheet_file, seed, output}, clock, std::cout,

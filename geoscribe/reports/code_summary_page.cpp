@@ -70,7 +70,33 @@ void write_legend_line(const WorldRecord& world, ReportSink& sink, const LegendL
     sink.newline();
 }
 
+const LegendCell& cell_of(const LegendLine& line, ProfileLegend legend_column) {
+    switch (legend_column) {
+    case ProfileLegend::religious:
+        return line.religious;
+    case ProfileLegend::law:
+        return line.law;
+    case ProfileLegend::technology:
+        break;
+    }
+    return line.technology;
+}
+
 } // namespace
+
+std::vector<std::string_view> profile_meanings(ProfileLegend legend_column) {
+    std::vector<std::string_view> meanings;
+    for (const LegendLine& line : legend) {
+        const LegendCell& cell = cell_of(line, legend_column);
+        const std::string_view text = cell.text;
+        if (cell.profile || text.empty()) {
+            break;
+        }
+        // "- " on the third technology line: a separator like the others.
+        meanings.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+    }
+    return meanings;
+}
 
 void write_code_summary_page(ReportPages& report, ReportSink& sink) {
     const WorldRecord& world = report.world;

@@ -90,5 +90,27 @@ TEST_F(GeoscribeSheet, ErrorsEndWithStatusTwo) {
     }
 }
 
+TEST_F(GeoscribeSheet, TheWebPageAloneOrRefused) {
+    const ProgramRun page = geoscribe(dir, {"--sheet", file.string(), "--html", "--seed", "77"});
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.errors, "seed: 77\n");
+    EXPECT_EQ(page.output.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(page.output.find("</html>"), std::string::npos);
+
+    const std::string before = read_file(file);
+    for (const std::vector<std::string>& refused : {
+             std::vector<std::string>{"--sheet", file.string(), "--html", "--append"},
+             std::vector<std::string>{"--sheet", file.string(), "--append", "--html"},
+             std::vector<std::string>{"--sheet", file.string(), "--html", "--json"},
+             std::vector<std::string>{"--html"},
+         }) {
+        const ProgramRun run = geoscribe(dir, refused);
+        EXPECT_EQ(run.status, 2) << refused.back();
+        EXPECT_EQ(run.output, "") << refused.back();
+        EXPECT_NE(run.errors.find("--html"), std::string::npos) << run.errors;
+    }
+    EXPECT_EQ(read_file(file), before); // nothing filed
+}
+
 } // namespace
 } // namespace e2e

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace geoscribe {
 namespace {
@@ -151,6 +153,47 @@ TEST(CommandLineSheet, ThePrintedSeedMakesTheSameWorldAgain) {
               run(sample_file, SheetOutput::sheet, 1234567.89).output);
     const SheetRun json = run(sample_file, SheetOutput::json, 1234567.89);
     EXPECT_NE(json.output.find("\"seed\" : 1234567.89,"), std::string::npos);
+}
+
+// The page's text as a reader sees it: tags left out, character references read.
+std::string visible_text(const std::string& page) {
+    std::string text = std::regex_replace(page, std::regex("<[^>]*>"), " ");
+    for (const auto& [reference, character] : {std::pair{"&lt;", "<"},
+                                               {"&gt;", ">"},
+                                               {"&quot;", "\""},
+                                               {"&#39;", "'"},
+                                               {"&amp;", "&"}}) {
+        text = std::regex_replace(text, std::regex(reference), character);
+    }
+    return text;
+}
+
+TEST(CommandLineSheet, TheWebPageShowsEveryFigureOfTheSheetFromTheSameSeed) {
+    const SheetRun page = run(sample_file, SheetOutput::html);
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.errors, "seed: 2025\n");
+    EXPECT_EQ(page.output.rfind("<!DOCTYPE html>", 0), 0u);
+    const std::string shown = visible_text(page.output);
+    // Every item of the printed sheet that holds a digit is a figure, and the page has it. The
+    // code summary's digits are the legend's line numbers; the profiles in it are page 2's.
+    const std::string text_sheet = run(sample_file, SheetOutput::sheet).output;
+    std::istringstream sheet(text_sheet.substr(0, text_sheet.find("CODE SUMMARY")));
+    std::string item;
+    int figures = 0;
+    while (sheet >> item) {
+        if (item.find_first_of("0123456789") != std::string::npos) {
+            EXPECT_NE(shown.find(item), std::string::npos) << item;
+            ++figures;
+        }
+    }
+    EXPECT_GT(figures, 250);
+    for (const char* expected :
+         {"Veltrane/Tharsis", "B-867A98-C", "G2 V", "42,373,381,670", "%9552.05",
+          "Standard, salt oceans", "Rep: Several Councils (All)",
+          "One group eats other's leftovers - Certain races", "Interstellar: Aloof",
+          "Generation date: 12-31-2026", "seed 2025"}) {
+        EXPECT_NE(shown.find(expected), std::string::npos) << expected;
+    }
 }
 
 TEST(CommandLineSheet, BadFilesEndWithStatusTwo) {

@@ -1,0 +1,64 @@
+#include "geoscribe/reports/svg_writer.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace geoscribe {
+
+std::string svg_number(double value) {
+    const double rounded = std::round(value * 100) / 100;
+    char digits[32];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), rounded == 0 ? 0 : rounded,
+                                   std::chars_format::fixed, 2)
+                         .ptr;
+    std::string text(digits, end);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string svg_points(std::span<const SvgPoint> points) {
+    std::string text;
+    for (const SvgPoint& point : points) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += svg_number(point.x) + "," + svg_number(point.y);
+    }
+    return text;
+}
+
+std::vector<double> tick_values(double low, double high, int wanted) {
+    if (!(high > low) || wanted < 1) {
+        return {low};
+    }
+    const double rough = (high - low) / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * power;
+        if (step >= rough) {
+            break;
+        }
+    }
+    std::vector<double> ticks;
+    const double first = std::floor(low / step);
+    const double last = std::ceil(high / step);
+    for (double multiple = first; multiple <= last; ++multiple) {
+        ticks.push_back(multiple * step);
+    }
+    return ticks;
+}
+
+void open_svg(MarkupWriter& writer, double width, double height, std::string_view label) {
+    writer.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                        {"viewBox", "0 0 " + svg_number(width) + " " + svg_number(height)},
+                        {"role", "img"},
+                        {"aria-label", std::string(label)}});
+}
+
+} // namespace geoscribe

@@ -1,0 +1,55 @@
+// The few pieces the page's pictures are drawn with: a linear scale from figures to drawing
+// units, coordinates written as short decimals, round tick values for an axis, and the <svg>
+// element itself. Charts built from them live in world_charts.
+#pragma once
+
+#include "geoscribe/reports/html_writer.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace geoscribe {
+
+struct SvgPoint {
+    double x;
+    double y;
+};
+
+// Maps the figures low..high onto the drawing positions from..to (to may lie below from: an
+// upward axis on a page that counts downwards).
+class LinearScale {
+public:
+    LinearScale(double low, double high, double from, double to)
+        : low_(low), high_(high), from_(from), to_(to) {}
+
+    double operator()(double figure) const {
+        return high_ == low_ ? from_ : from_ + (figure - low_) * (to_ - from_) / (high_ - low_);
+    }
+    double low() const { return low_; }
+    double high() const { return high_; }
+
+private:
+    double low_;
+    double high_;
+    double from_;
+    double to_;
+};
+
+// A coordinate or length: at most two decimals, no trailing zeros ("12.5", "-3", "0").
+std::string svg_number(double value);
+
+// The points attribute of a polyline: "x,y x,y ...".
+std::string svg_points(std::span<const SvgPoint> points);
+
+// Tick values on an axis over low..high: multiples of a round step (1, 2 or 5 times a power of
+// ten) chosen so that there are about `wanted` of them, from the first multiple at or below low
+// to the first at or above high.
+std::vector<double> tick_values(double low, double high, int wanted);
+
+// Opens an <svg> of the given size in drawing units that scales to the width of the page; the
+// label names the picture for those who cannot see it. Close it with writer.close().
+void open_svg(MarkupWriter& writer, double width, double height, std::string_view label);
+
+} // namespace geoscribe

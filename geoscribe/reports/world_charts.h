@@ -1,0 +1,28 @@
+// The pictures of the world's web page, drawn as inline SVG from the same figures as the report
+// pages: the temperature worksheet across the eleven latitude hex rows, the resources by their
+// targets, and the city groups of the population by their size with their port classes.
+//
+// The drawn figures are marked for a reader that is not a person: each line of the temperature
+// chart carries data-series (summer-day, summer-night, winter-day, winter-night) and each grid
+// line of its temperature axis data-value, so that a point's position reads back as its figure.
+#pragma once
+
+#include "geoscribe/reports/html_writer.h"
+#include "geoscribe/world_record.h"
+
+namespace geoscribe {
+
+// Eleven latitude hex rows across; the summer and winter figures of day and night as four lines
+// over the human survival range, shaded; the rows a human survives in marked "L", as the printed
+// summary marks them.
+void write_temperature_chart(MarkupWriter& writer, const WorldRecord& world);
+
+// One bar per resource, as long as the world's target for it (a 2D6 not above the target gives
+// the resource); filled where the world has the resource.
+void write_resource_chart(MarkupWriter& writer, const WorldRecord& world);
+
+// One bar per city group, as long as its cities times 10 to the power of their population level,
+// with the class of their port beside it. Writes nothing when the city lines hold no group.
+void write_city_chart(MarkupWriter& writer, const WorldRecord& world);
+
+} // namespace geoscribe
