@@ -35,10 +35,11 @@ ifeq ($(CI),true)
 	$(MAKE) test-asan
 endif
 
+# The browser renders the same page from every build: the sanitizer build leaves it out.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(WARNINGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
 
 # The same code built by clang: it must compile without warnings and give the same worlds from
 # the same seeds (the golden tests).

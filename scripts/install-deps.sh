@@ -4,23 +4,42 @@
 set -e
 
 packages="cmake ninja-build g++ clang clang-format pkg-config libncurses-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux"
+libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
+# Wanted but not needed: the browser test is skipped without it.
+optional="chromium"
 
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
+missing_of() {
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            printf ' %s' "$p"
+        fi
+    done
+}
 
-[ -z "$missing" ] && exit 0
+missing=$(missing_of $packages)
+missing_optional=$(missing_of $optional)
+
+[ -z "$missing$missing_optional" ] && exit 0
 
 if [ "$(id -u)" = 0 ]; then
-    apt-get update -qq && apt-get install -y -qq $missing
+    as_root=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo apt-get update -qq && sudo apt-get install -y -qq $missing
+    as_root="sudo"
 else
-    echo "Missing packages:$missing"
-    echo "Install them with: sudo apt-get install$missing"
-    exit 1
+    if [ -n "$missing" ]; then
+        echo "Missing packages:$missing"
+        echo "Install them with: sudo apt-get install$missing$missing_optional"
+        exit 1
+    fi
+    echo "Not installed:$missing_optional (its tests are skipped); to add it: sudo apt-get install$missing_optional"
+    exit 0
+fi
+
+$as_root apt-get update -qq
+if [ -n "$missing" ]; then
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+fi
+if [ -n "$missing_optional" ] &&
+    ! $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_optional; then
+    echo "Could not install$missing_optional: the tests that need it are skipped"
 fi
