@@ -26,7 +26,9 @@ int disk_error::from_errno(int error) {
 }
 
 void throw_disk_error(int error, const std::string& what) {
-    throw DiskError(disk_error::from_errno(error), what + ": " + std::strerror(error));
+    // A file-size limit (ulimit -f) reached is a full disk to the user, and told as one.
+    const int told = error == EFBIG ? ENOSPC : error;
+    throw DiskError(disk_error::from_errno(error), what + ": " + std::strerror(told));
 }
 
 } // namespace standutl

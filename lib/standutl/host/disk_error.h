@@ -7,11 +7,14 @@
 namespace standutl {
 
 namespace disk_error {
+// Out of memory: a file far larger than any the programs read.
+inline constexpr int too_large = 7;
 inline constexpr int file_not_found = 53;
 inline constexpr int device_error = 57;
 inline constexpr int disk_full = 61;
 inline constexpr int permission_denied = 70;
 inline constexpr int drive_not_ready = 71; // a drive that is not mapped
+inline constexpr int not_a_file = 75;      // a device, a FIFO or a socket given as a file
 inline constexpr int path_not_found = 76;
 
 // The number of a system error code (errno).

@@ -23,7 +23,7 @@ void HostPrinter::print(std::string_view text) {
         const auto file = environment_("PRINTER_FILE");
         const std::filesystem::path path =
             file ? std::filesystem::path(*file) : drives_.host_path("A:\\PRN.TXT");
-        append_text(path, text);
+        append_in_place(path, text);
     } catch (const DiskError& error) {
         throw PrinterError(std::string("printer: ") + error.what());
     }

@@ -3,8 +3,8 @@
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
@@ -16,52 +16,151 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char dos_end_of_file = '\x1A';
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
-std::string read_bytes(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+    // Closes it now, for the error close can report.
+    int close() {
+        const int result = ::close(descriptor_);
+        descriptor_ = -1;
+        return result;
+    }
+
+private:
+    int descriptor_;
+};
+
+void refuse_unless_regular(const struct stat& status, const fs::path& path) {
+    if (S_ISDIR(status.st_mode)) {
         throw DiskError(disk_error::permission_denied, path.string() + " is a directory");
     }
-    const int descriptor = ::open(path.c_str(), O_RDONLY);
-    if (descriptor < 0) {
+    if (!S_ISREG(status.st_mode)) {
+        throw DiskError(disk_error::not_a_file,
+                        path.string() + " is a device or a pipe, not a file");
+    }
+}
+
+[[noreturn]] void throw_too_large(const fs::path& path) {
+    throw DiskError(disk_error::too_large, path.string() + " is larger than " +
+                                               std::to_string(largest_text_file / (1024 * 1024)) +
+                                               " MB: not a text file of these programs");
+}
+
+// The whole file, read as far as the limit. Opening does not wait for a FIFO's writer, so that a
+// FIFO is refused like a device.
+std::string read_bytes(const fs::path& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
         throw_disk_error(errno, "cannot open " + path.string());
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        throw_disk_error(errno, "cannot read " + path.string());
+    }
+    refuse_unless_regular(status, path);
+    if (static_cast<std::size_t>(status.st_size) > largest_text_file) {
+        throw_too_large(path);
     }
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
-            const int read_error = errno;
-            ::close(descriptor);
-            throw_disk_error(read_error, "cannot read " + path.string());
+            throw_disk_error(errno, "cannot read " + path.string());
         }
         if (count == 0) {
             break;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
+        if (bytes.size() > largest_text_file) {
+            throw_too_large(path); // it grew while it was read
+        }
     }
-    ::close(descriptor);
     return bytes;
+}
+
+// A file that is not there reads as empty; one that cannot be read is an error.
+std::string bytes_or_nothing(const fs::path& path) {
+    try {
+        return read_bytes(path);
+    } catch (const DiskError& error) {
+        if (error.number == disk_error::file_not_found) {
+            return {};
+        }
+        throw;
+    }
 }
 
 std::string in_encoding(std::string_view cp437_text, FileEncoding encoding) {
     return encoding == FileEncoding::utf8 ? cp437::to_utf8(cp437_text) : std::string(cp437_text);
 }
 
-// A file that cannot be made because its directory is missing: path not found, not file not found.
-[[noreturn]] void throw_creation_error(int error, const fs::path& path, const std::string& what) {
-    std::error_code status_error;
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (error == ENOENT && !fs::is_directory(directory, status_error)) {
-        throw DiskError(disk_error::path_not_found, what + ": no such directory");
-    }
-    throw_disk_error(error, what);
+// The end-of-file marks that end the bytes.
+std::size_t end_mark_length(std::string_view bytes) {
+    const std::size_t kept = bytes.find_last_not_of(dos_end_of_file);
+    return kept == std::string_view::npos ? bytes.size() : bytes.size() - kept - 1;
 }
 
-void write_all(int descriptor, std::string_view bytes, const std::string& what) {
+std::string_view without_byte_order_mark(std::string_view bytes) {
+    if (bytes.starts_with(utf8_byte_order_mark) && cp437::is_valid_utf8(bytes)) {
+        bytes.remove_prefix(utf8_byte_order_mark.size());
+    }
+    return bytes;
+}
+
+std::vector<std::string> split_lines(std::string_view characters) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < characters.size()) {
+        const std::size_t end =
+            std::min(characters.find_first_of("\r\n", start), characters.size());
+        std::string line(characters.substr(start, end - start));
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        lines.push_back(std::move(line));
+        start = end + 1;
+        if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
+            characters[start] == '\n') {
+            ++start; // CR LF is one line end
+        }
+    }
+    return lines;
+}
+
+bool begins_with_byte_order_mark(const fs::path& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    char start[3] = {};
+    return file.get() >= 0 && ::read(file.get(), start, sizeof start) == sizeof start &&
+           std::string_view(start, sizeof start) == utf8_byte_order_mark;
+}
+
+// What a whole rewrite writes: the lines with CR LF in UTF-8, after the old file's byte-order mark.
+std::string whole_file_bytes(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    if (begins_with_byte_order_mark(path)) {
+        bytes = utf8_byte_order_mark;
+    }
+    for (const std::string& line : lines) {
+        bytes += cp437::to_utf8(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void write_in_place(int descriptor, std::string_view bytes, const std::string& what) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0) {
@@ -74,205 +173,103 @@ void write_all(int descriptor, std::string_view bytes, const std::string& what) 
     }
 }
 
-std::string crlf_bytes(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += cp437::to_utf8(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-fs::path directory_of(const fs::path& path) {
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
-
-// Writes the bytes to a new temporary file beside the path, with the old file's permissions (or
-// the default ones), flushed to the disk when asked; returns its name. Throws DiskError, leaving
-// no temporary file behind.
-std::string write_temporary(const fs::path& path, std::string_view bytes, bool flush) {
-    std::string temporary =
-        (directory_of(path) / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) {
-        throw_creation_error(errno, path, "cannot write " + path.string());
-    }
-    try {
-        struct stat old_file {};
-        if (::stat(path.c_str(), &old_file) == 0) {
-            ::fchmod(descriptor, old_file.st_mode & 07777);
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            ::fchmod(descriptor, 0666 & ~mask);
-        }
-        write_all(descriptor, bytes, "cannot write " + path.string());
-        if (flush && ::fsync(descriptor) != 0) {
-            throw_disk_error(errno, "cannot write " + path.string());
-        }
-        if (::close(descriptor) != 0) {
-            throw_disk_error(errno, "cannot write " + path.string());
-        }
-    } catch (...) {
-        ::close(descriptor);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    return temporary;
-}
-
-// Puts a written temporary file in the place of the file; throws DiskError after removing it.
-void rename_over(const std::string& temporary, const fs::path& path) {
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw_disk_error(error, "cannot write " + path.string());
-    }
-}
-
 } // namespace
 
 FileEncoding encoding_of(std::string_view bytes) {
     return cp437::is_valid_utf8(bytes) ? FileEncoding::utf8 : FileEncoding::cp437;
 }
 
-TextLines read_text_lines(const fs::path& path) {
-    std::string bytes = read_bytes(path);
-    if (!bytes.empty() && bytes.back() == dos_end_of_file) {
-        bytes.pop_back();
-    }
+TextLines text_lines_from_bytes(std::string_view bytes) {
+    bytes.remove_suffix(end_mark_length(bytes));
+    bytes = without_byte_order_mark(bytes);
     TextLines text;
     text.encoding = encoding_of(bytes);
-    const std::string characters =
-        text.encoding == FileEncoding::utf8 ? cp437::from_utf8(bytes) : bytes;
-    std::size_t start = 0;
-    while (start < characters.size()) {
-        std::size_t end = characters.find('\n', start);
-        const bool last = end == std::string::npos;
-        if (last) {
-            end = characters.size();
-        }
-        std::size_t line_end = end;
-        if (line_end > start && characters[line_end - 1] == '\r') {
-            --line_end;
-        }
-        text.lines.push_back(characters.substr(start, line_end - start));
-        start = end + 1;
-    }
+    text.lines = split_lines(text.encoding == FileEncoding::utf8 ? cp437::from_utf8(bytes)
+                                                                 : std::string(bytes));
     return text;
 }
 
-void write_text_lines(const fs::path& path, const std::vector<std::string>& lines) {
-    rename_over(write_temporary(path, crlf_bytes(lines), true), path);
+TextLines read_text_lines(const fs::path& path) {
+    return text_lines_from_bytes(read_bytes(path));
 }
 
-StagedTextFiles::~StagedTextFiles() {
-    discard();
+void write_text_lines(const fs::path& path, const std::vector<std::string>& lines) {
+    replace_file(path, whole_file_bytes(path, lines));
 }
 
 void StagedTextFiles::stage(const fs::path& path, const std::vector<std::string>& lines) {
-    const std::string temporary = write_temporary(path, crlf_bytes(lines), false);
+    auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(path, lines),
+                                                 PendingFile::Flush::later);
     const auto [place, added] = index_.try_emplace(path.string(), staged_.size());
     if (added) {
-        staged_.push_back({path, temporary});
-        return;
+        staged_.push_back(std::move(pending));
+    } else {
+        staged_[place->second] = std::move(pending); // the earlier text's file goes
     }
-    ::unlink(staged_[place->second].temporary.c_str());
-    staged_[place->second].temporary = temporary;
 }
 
 void StagedTextFiles::commit() {
-    std::vector<Staged> staged = std::move(staged_);
+    std::vector<std::unique_ptr<PendingFile>> staged = std::move(staged_);
     staged_.clear();
     index_.clear();
-    std::size_t renamed = 0;
-    try {
-        sync_file_systems(staged);
-        for (; renamed < staged.size(); ++renamed) {
-            rename_over(staged[renamed].temporary, staged[renamed].path);
+    // One flush of each file system: every temporary file is on the disk before the first rename.
+    std::set<dev_t> flushed;
+    for (const auto& pending : staged) {
+        if (flushed.insert(pending->device()).second) {
+            pending->flush_file_system();
         }
-        sync_directories(staged);
-    } catch (...) {
-        for (std::size_t left = renamed; left < staged.size(); ++left) {
-            ::unlink(staged[left].temporary.c_str());
+    }
+    for (const auto& pending : staged) {
+        pending->put_in_place();
+    }
+    std::set<fs::path> directories;
+    for (const auto& pending : staged) {
+        if (directories.insert(pending->target().parent_path()).second) {
+            flush_directory_of(pending->target());
         }
-        throw;
     }
 }
 
 void StagedTextFiles::discard() {
-    for (const Staged& file : staged_) {
-        ::unlink(file.temporary.c_str());
-    }
     staged_.clear();
     index_.clear();
 }
 
-// One sync for each file system that holds staged files: every temporary file is on the disk
-// before the first rename.
-void StagedTextFiles::sync_file_systems(const std::vector<Staged>& staged) {
-    std::set<dev_t> synced;
-    for (const Staged& file : staged) {
-        struct stat status {};
-        if (::stat(file.temporary.c_str(), &status) != 0 || !synced.insert(status.st_dev).second) {
-            continue;
-        }
-        const int descriptor = ::open(file.temporary.c_str(), O_RDONLY);
-        if (descriptor < 0) {
-            throw_disk_error(errno, "cannot write " + file.path.string());
-        }
-        const int result = ::syncfs(descriptor);
-        const int error = errno;
-        ::close(descriptor);
-        if (result != 0) {
-            throw_disk_error(error, "cannot write " + file.path.string());
-        }
-    }
-}
-
-// The renames themselves made lasting: one flush of each directory.
-void StagedTextFiles::sync_directories(const std::vector<Staged>& staged) {
-    std::set<std::string> synced;
-    for (const Staged& file : staged) {
-        const std::string directory = directory_of(file.path).string();
-        if (!synced.insert(directory).second) {
-            continue;
-        }
-        const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-        if (descriptor >= 0) {
-            ::fsync(descriptor);
-            ::close(descriptor);
-        }
-    }
-}
-
 void append_text(const fs::path& path, std::string_view text) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND, 0666);
-    if (descriptor < 0) {
-        throw_creation_error(errno, path, "cannot open " + path.string() + " for appending");
+    const std::string old_bytes = bytes_or_nothing(path);
+    const std::size_t body = old_bytes.size() - end_mark_length(old_bytes);
+    std::string bytes = old_bytes.substr(0, body);
+    bytes += in_encoding(text, encoding_of(old_bytes));
+    bytes += old_bytes.substr(body);
+    replace_file(path, bytes);
+}
+
+void append_in_place(const fs::path& path, std::string_view text) {
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (file.get() < 0) {
+        throw_disk_error(errno, "cannot open " + path.string() + " for appending");
     }
-    const off_t old_size = ::lseek(descriptor, 0, SEEK_END);
+    struct stat status {};
+    const bool regular = ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+    const off_t old_size = regular ? status.st_size : 0;
     std::string old_bytes(static_cast<std::size_t>(std::max<off_t>(old_size, 0)), '\0');
-    if (old_size > 0 && ::pread(descriptor, old_bytes.data(), old_bytes.size(), 0) != old_size) {
-        const int error = errno;
-        ::close(descriptor);
-        throw_disk_error(error, "cannot read " + path.string());
+    if (old_size > 0 && ::pread(file.get(), old_bytes.data(), old_bytes.size(), 0) != old_size) {
+        throw_disk_error(errno, "cannot read " + path.string());
     }
+    const std::string what = "cannot append to " + path.string();
     try {
-        write_all(descriptor, in_encoding(text, encoding_of(old_bytes)),
-                  "cannot append to " + path.string());
-        if (::fsync(descriptor) != 0) {
-            throw_disk_error(errno, "cannot append to " + path.string());
+        write_in_place(file.get(), in_encoding(text, encoding_of(old_bytes)), what);
+        if (regular && ::fsync(file.get()) != 0) {
+            throw_disk_error(errno, what);
         }
     } catch (...) {
-        if (::ftruncate(descriptor, old_size) != 0) {
-            // The file keeps what was written; the error below still reports the failure.
+        if (regular && ::ftruncate(file.get(), old_size) != 0) {
+            // The file keeps what was written; the error still reports the failure.
         }
-        ::close(descriptor);
         throw;
     }
-    if (::close(descriptor) != 0) {
-        throw_disk_error(errno, "cannot append to " + path.string());
+    if (file.close() != 0) {
+        throw_disk_error(errno, what);
     }
 }
 

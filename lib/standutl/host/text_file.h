@@ -1,12 +1,20 @@
-// Text files on the host. Lines end in CR LF when written and in CR LF or LF when read. A file
-// is read as UTF-8 when it is valid UTF-8 and as code page 437 otherwise, and its lines come back
-// in code page 437, the programs' own characters. A file is written whole through a temporary
-// file and a rename, so that an error never leaves half a file; an append goes in the file's own
-// encoding and is taken back when it fails.
+// Text files on the host. Lines end in CR LF when written, and in CR LF, LF or CR alone when read.
+// A file is read as UTF-8 when it is valid UTF-8 and as code page 437 otherwise, and its lines
+// come back in code page 437, the programs' own characters: a UTF-8 byte-order mark is skipped,
+// an end-of-file mark (^Z) at the end is dropped, and a NUL byte becomes a blank. Only a regular
+// file up to largest_text_file bytes is read; a device, a FIFO or a larger file is refused.
+//
+// A file is made new all at once (standutl/host/file_replacement.h): a whole rewrite, and an
+// append too, which goes in the file's own encoding and before its end-of-file mark, so that an
+// error or a kill leaves the old file or the new one, never a part.
 #pragma once
 
+#include "standutl/host/file_replacement.h"
+
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +28,17 @@ struct TextLines {
     FileEncoding encoding = FileEncoding::utf8;
 };
 
-// Throws DiskError when the file cannot be read.
+// Far beyond any star-system, design, notes or description file.
+inline constexpr std::size_t largest_text_file = 16 * 1024 * 1024;
+
+// Throws DiskError when the file cannot be read or is refused.
 TextLines read_text_lines(const std::filesystem::path& path);
 
-// Writes the lines, each ended by CR LF, in UTF-8. Throws DiskError; the old file then stands.
+// The lines of a file's bytes, by the rules above.
+TextLines text_lines_from_bytes(std::string_view bytes);
+
+// Writes the lines, each ended by CR LF, in UTF-8; a byte-order mark that the old file began
+// with is kept. Throws DiskError; the old file then stands.
 void write_text_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Files written whole as one group (a batch rewrites hundreds): each is written to a temporary
@@ -33,7 +48,7 @@ void write_text_lines(const std::filesystem::path& path, const std::vector<std::
 class StagedTextFiles {
 public:
     StagedTextFiles() = default;
-    ~StagedTextFiles();
+    ~StagedTextFiles() = default;
     StagedTextFiles(const StagedTextFiles&) = delete;
     StagedTextFiles& operator=(const StagedTextFiles&) = delete;
 
@@ -48,20 +63,18 @@ public:
     std::size_t size() const { return staged_.size(); }
 
 private:
-    struct Staged {
-        std::filesystem::path path;
-        std::string temporary;
-    };
-    static void sync_file_systems(const std::vector<Staged>& staged);
-    static void sync_directories(const std::vector<Staged>& staged);
-
-    std::vector<Staged> staged_;
+    std::vector<std::unique_ptr<PendingFile>> staged_;
     std::map<std::string, std::size_t> index_; // path -> its place in staged_
 };
 
-// Appends text (code page 437, line ends included) in the file's own encoding, creating the
-// file when it does not exist. Throws DiskError; the file then is as it was before.
+// Appends text (code page 437, line ends included) in the file's own encoding, before an
+// end-of-file mark that ends the file, creating the file when it does not exist. Throws
+// DiskError; the file then is as it was before.
 void append_text(const std::filesystem::path& path, std::string_view text);
+
+// Appends text where the file ends, without rewriting it: for printouts, whose file only grows
+// and may be a device. Throws DiskError; a regular file is then cut back to its old end.
+void append_in_place(const std::filesystem::path& path, std::string_view text);
 
 // The encoding a file's bytes are read in.
 FileEncoding encoding_of(std::string_view bytes);

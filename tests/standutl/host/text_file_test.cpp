@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace standutl {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 using testing_support::read_file;
 using testing_support::TempDir;
 
@@ -69,13 +72,13 @@ TEST(TextFile, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(read_file(path), "old\r\n");
 }
 
-TEST(TextFile, AFullDiskLeavesTheOldFile) {
+TEST(TextFile, APrintoutToAFullDeviceIsADiskFull) {
     if (!fs::exists("/dev/full")) {
         GTEST_SKIP();
     }
-    // Appending to /dev/full fails as a full disk does.
+    // Printouts may go to a device; /dev/full fails as a full disk does.
     try {
-        append_text("/dev/full", "text\r\n");
+        append_in_place("/dev/full", "text\r\n");
         FAIL();
     } catch (const DiskError& error) {
         EXPECT_EQ(error.number, disk_error::disk_full);
@@ -105,6 +108,117 @@ TEST(TextFile, AppendsInTheFilesOwnEncoding) {
     const auto fresh = dir.path() / "fresh.stm";
     append_text(fresh, std::string("new ") + cp437::degree + "\r\n");
     EXPECT_EQ(read_file(fresh), "new \xC2\xB0\r\n");
+}
+
+// Every kind of line end a file may have, and what the reader makes of a file's odd bytes.
+TEST(TextFile, ReadsEveryKindOfLineEndAndMarksOddBytes) {
+    struct Case {
+        std::string_view bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},       // CR alone, as old Macintosh files end lines
+        {"a\r\rb", {"a", "", "b"}},   // two CRs are two line ends
+        {"a\n\r\nb", {"a", "", "b"}}, // LF, then CR LF
+        {"\xEF\xBB\xBF"
+         "a\r\n",
+         {"a"}},                  // the byte-order mark is no character of the file
+        {"a\0b\r\n"sv, {"a b"}},  // NUL shows as a blank
+        {"a\r\n\x1A\x1A", {"a"}}, // end-of-file marks
+        {"a\x1A"
+         "b\r\n",
+         {"a\x1A"
+          "b"}}, // a mark inside the file is a character
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_lines_from_bytes(c.bytes).lines, c.lines) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextFile, KeepsAByteOrderMarkWhenItRewritesOrAppends) {
+    TempDir dir;
+    const auto list = dir.write("DESCRIPT.ION", "\xEF\xBB\xBFOLD.STM x\r\n");
+    write_text_lines(list, {"NEW.STM y"});
+    EXPECT_EQ(read_file(list), "\xEF\xBB\xBFNEW.STM y\r\n");
+    append_text(list, "MORE\r\n");
+    EXPECT_EQ(read_file(list), "\xEF\xBB\xBFNEW.STM y\r\nMORE\r\n");
+}
+
+TEST(TextFile, AnAppendGoesBeforeTheEndOfFileMark) {
+    TempDir dir;
+    const auto file = dir.write("old.stm", "Sol  G2V \r\n\x1A");
+    append_text(file, "\r\nWORLD DETAIL SHEET\r\n");
+    EXPECT_EQ(read_file(file), "Sol  G2V \r\n\r\nWORLD DETAIL SHEET\r\n\x1A");
+}
+
+TEST(TextFile, RefusesDevicesPipesAndHugeFiles) {
+    TempDir dir;
+    const fs::path fifo = dir.path() / "pipe.stm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = dir.write("huge.stm", "");
+    fs::resize_file(huge, largest_text_file + 1); // sparse: no disk space taken
+    const fs::path limit = dir.write("limit.stm", "");
+    fs::resize_file(limit, largest_text_file);
+    EXPECT_EQ(read_text_lines(limit).lines.size(), 1u); // a line of NULs, read as blanks
+
+    struct Case {
+        fs::path path;
+        int number;
+    };
+    for (const Case& c : {Case{"/dev/zero", disk_error::not_a_file},
+                          Case{fifo, disk_error::not_a_file}, Case{huge, disk_error::too_large}}) {
+        for (const auto& attempt : std::vector<std::function<void()>>{
+                 [&] { read_text_lines(c.path); }, [&] { append_text(c.path, "x\r\n"); }}) {
+            try {
+                attempt();
+                ADD_FAILURE() << c.path;
+            } catch (const DiskError& error) {
+                EXPECT_EQ(error.number, c.number) << c.path;
+            }
+        }
+    }
+    EXPECT_EQ(fs::file_size(huge), largest_text_file + 1);
+}
+
+TEST(TextFile, ANewFileKeepsTheOldOnesPermissionsAndLinks) {
+    TempDir dir;
+    const auto file = dir.write("shared.stm", "old\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = dir.path() / "link.stm";
+    fs::create_symlink(file.filename(), link);
+
+    append_text(link, "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(read_file(file), "old\r\nnew\r\n");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    write_text_lines(file, {"whole"});
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A killed program leaves its temporary file behind; the next write of the same file removes it,
+// but not one that a running program still writes (it holds its lock).
+TEST(TextFile, TemporaryFilesOfAKilledWriterAreRemoved) {
+    TempDir dir;
+    const auto file = dir.write("DESCRIPT.ION", "A.STM a\r\n");
+    const auto left = dir.write(".DESCRIPT.ION.k1ll3d", "A.STM a\r\nB.ST");
+    const auto other_file = dir.write(".OTHER.ION.k1ll3d", "x");
+    const auto running = dir.write(".DESCRIPT.ION.wr1t3s", "A.STM a\r\n");
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    write_text_lines(file, {"B.STM b"});
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other_file));
+    ::close(held);
+    append_text(file, "C.STM c\r\n");
+    EXPECT_FALSE(fs::exists(running));
+    EXPECT_EQ(read_file(file), "B.STM b\r\nC.STM c\r\n");
 }
 
 std::size_t entries_in(const fs::path& directory) {
