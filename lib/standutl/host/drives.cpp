@@ -57,6 +57,43 @@ bool is_inside(const fs::path& path, const fs::path& root) {
     return true;
 }
 
+// The entry of a host directory that a name of a DOS path opens: the one spelt the same, else of
+// those that differ only in case the first by character code ("LOWER.STM" before "lower.stm"),
+// else the name as written (a file to be made).
+fs::path matching_entry(const fs::path& directory, const std::string& part) {
+    std::optional<fs::path> match;
+    std::error_code error;
+    if (fs::is_directory(directory, error)) {
+        for (fs::directory_iterator it(directory, error), end; !error && it != end;
+             it.increment(error)) {
+            const fs::path name = it->path().filename();
+            const std::string shown = shown_name(name);
+            if (shown == part) {
+                return name;
+            }
+            if (equal_ignoring_case(shown, part) && (!match || name < *match)) {
+                match = name;
+            }
+        }
+    }
+    return match ? *match : fs::path(cp437::to_utf8(part));
+}
+
+// Names in upper case, as DOS lists them; but host names that differ only in case keep their
+// own spelling, so that each file is listed once and its entry opens that very file.
+std::vector<std::string> listed_names(const std::vector<std::string>& shown_names) {
+    std::map<std::string, int> spellings;
+    for (const std::string& name : shown_names) {
+        ++spellings[to_upper(name)];
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : shown_names) {
+        const std::string upper = to_upper(name);
+        names.push_back(spellings[upper] > 1 ? name : upper);
+    }
+    return names;
+}
+
 } // namespace
 
 std::string shown_name(const fs::path& name) {
@@ -133,23 +170,7 @@ fs::path Drives::resolve(const DosPath& path) const {
     }
     fs::path current = *drive_root;
     for (const std::string& part : path.parts) {
-        std::optional<fs::path> match;
-        std::error_code error;
-        if (fs::is_directory(current, error)) {
-            for (fs::directory_iterator it(current, error), end; !error && it != end;
-                 it.increment(error)) {
-                const fs::path name = it->path().filename();
-                const std::string shown = shown_name(name);
-                if (shown == part) {
-                    match = name;
-                    break;
-                }
-                if (!match && equal_ignoring_case(shown, part)) {
-                    match = name;
-                }
-            }
-        }
-        current /= match ? *match : fs::path(cp437::to_utf8(part));
+        current /= matching_entry(current, part);
     }
     std::error_code error;
     const fs::path real_root = fs::weakly_canonical(*drive_root, error);
@@ -172,7 +193,7 @@ std::vector<std::string> Drives::list(std::string_view dos_directory, std::strin
         throw DiskError(disk_error::path_not_found,
                         "no such directory: " + std::string(dos_directory));
     }
-    std::vector<std::string> names;
+    std::vector<std::string> shown_names;
     fs::directory_iterator it(directory, error);
     if (error) {
         throw DiskError(disk_error::from_errno(error.value()) == disk_error::permission_denied
@@ -184,7 +205,7 @@ std::vector<std::string> Drives::list(std::string_view dos_directory, std::strin
         if (error) {
             break;
         }
-        const std::string name = to_upper(shown_name(it->path().filename()));
+        const std::string name = shown_name(it->path().filename());
         if (name.empty() || name.front() == '.') {
             continue;
         }
@@ -195,10 +216,10 @@ std::vector<std::string> Drives::list(std::string_view dos_directory, std::strin
                             : what == Listing::files     ? is_file
                                                          : is_file || is_directory;
         if (wanted && dos_pattern_matches(pattern, name)) {
-            names.push_back(name);
+            shown_names.push_back(name);
         }
     }
-    return names;
+    return listed_names(shown_names);
 }
 
 bool Drives::exists(std::string_view dos_path) const {

@@ -3,6 +3,11 @@
 // directory the program started in unless DRIVE_A names another; other drives are unmapped and
 // behave as drives without a disk. Names match without regard to case, listings give them in
 // upper case, and no path resolves outside its drive's directory.
+//
+// Host files whose names differ only in case ("lower.stm" and "LOWER.STM") are listed once each,
+// in their own spelling, so that each entry opens its own file. A name opens the file spelt
+// exactly so; when none is, of those that match without case the first by character code (the
+// one whose spelling has more capitals early on: "LOWER.STM" before "Lower.stm", "lower.stm").
 #pragma once
 
 #include "standutl/host/environment.h"
@@ -45,8 +50,9 @@ public:
     std::filesystem::path host_path(std::string_view dos_path) const;
 
     enum class Listing { files, files_and_directories, directories };
-    // The names in a DOS directory that match the pattern, in upper case and in the order the
-    // directory holds them. Throws DiskError: drive not ready, path not found, permission.
+    // The names in a DOS directory that match the pattern, in upper case (names that differ only
+    // in case in their own spelling) and in the order the directory holds them. Throws DiskError:
+    // drive not ready, path not found, permission.
     std::vector<std::string> list(std::string_view dos_directory, std::string_view pattern,
                                   Listing what = Listing::files) const;
 

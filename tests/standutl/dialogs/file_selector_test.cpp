@@ -180,6 +180,21 @@ TEST(FileSelector, ACallerThatAppendsAsksToAppend) {
     EXPECT_EQ(deleting.row(21), "Overwrite file A:\\B.STM");
 }
 
+// Host files whose names differ only in case are two entries, and each opens its own file.
+TEST(FileSelector, FilesDifferingOnlyInCaseAreTwoEntries) {
+    for (const auto& [number, chosen] : {std::pair{"1", "A:\\LOWER.STM"}, {"2", "A:\\lower.stm"}}) {
+        Selector selector;
+        selector.confirm = "Y";
+        selector.files({"lower.stm", "LOWER.STM"});
+        selector.press({enter}).type(number).press({enter, right, enter});
+        EXPECT_EQ(selector.run(), chosen);
+        EXPECT_EQ(selector.row(4), "  1  LOWER.STM");
+        EXPECT_EQ(selector.row(5), "  2  lower.stm");
+        EXPECT_EQ(selector.row(21), std::string("Overwrite file ") + chosen);
+        EXPECT_EQ(selector.host.drives.host_path(chosen).filename(), std::string(chosen).substr(3));
+    }
+}
+
 TEST(FileSelector, ATypedNameOfAFileThatIsThereIsAnOverwrite) {
     Selector selector;
     selector.confirm = "Y";

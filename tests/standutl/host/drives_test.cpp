@@ -84,6 +84,22 @@ TEST(Drives, ADirectoriesListingHoldsNoFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"OLD.SET", "TANKS"}));
 }
 
+// Two host files that DOS would call by one name: each listed once, each entry opening its own.
+TEST(Drives, FilesDifferingOnlyInCaseAreListedOnceEach) {
+    TempDir dir;
+    dir.write("lower.stm", "small");
+    dir.write("LOWER.STM", "capital");
+    dir.write("Other.stm", "other");
+    const Drives drives(dir.path(), no_settings());
+    auto names = drives.list("A:\\", "*.STM");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"LOWER.STM", "OTHER.STM", "lower.stm"}));
+    EXPECT_EQ(drives.host_path("A:\\lower.stm"), dir.path() / "lower.stm");
+    EXPECT_EQ(drives.host_path("A:\\LOWER.STM"), dir.path() / "LOWER.STM");
+    // Spelt as neither: the first by character code, whatever order the directory holds them in.
+    EXPECT_EQ(drives.host_path("A:\\Lower.Stm"), dir.path() / "LOWER.STM");
+}
+
 TEST(Drives, UnmappedDrivesAndMissingDirectoriesAreErrors) {
     TempDir dir;
     const Drives drives(dir.path(), no_settings());
