@@ -5,6 +5,7 @@
 #include "standutl/format/number_text.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,23 @@ bool read_by_numeric_value(std::string_view code) {
 
 } // namespace
 
+bool fits_population_rules(double value) {
+    return value <= highest_population_value; // NaN fits nothing
+}
+
+namespace {
+
+bool is_population_code(int code) {
+    return code_text_slot(code) == TextSlot::population_code;
+}
+
+} // namespace
+
+bool acceptable_code_text(int code, std::string_view text) {
+    return !is_population_code(code) || !read_by_numeric_value(text) ||
+           fits_population_rules(standutl::numeric_value(text));
+}
+
 bool code_needs_question(std::string_view code) {
     return !read_by_numeric_value(code) && !code_table_value(code);
 }
@@ -57,7 +75,11 @@ void resolve_code_value(standutl::Context& context, WorldRecord& world, int code
     } else {
         const std::string question =
             "Give numeric value for " + std::string(code_labels[code - 1]) + "=" + text;
-        value = standutl::ask_number(context.console, question);
+        std::function<bool(double)> accepts;
+        if (is_population_code(code)) {
+            accepts = fits_population_rules;
+        }
+        value = standutl::ask_number(context.console, question, accepts);
     }
 }
 

@@ -54,6 +54,8 @@ double ten_to(double power) {
 // The highest digit a random population digit takes.
 constexpr int digit_die = 9;
 
+constexpr int most_cities_in_a_group = 1000;
+
 class CityDistribution {
 public:
     CityDistribution(standutl::Context& context, WorldRecord& world)
@@ -133,7 +135,8 @@ void CityDistribution::top_level_group() {
 }
 
 // Cities of the next level until they hold more than half of what is left; the city that
-// passes half is taken off the rest but not counted.
+// passes half is taken off the rest but not counted. A digit multiplier needs at most about fifty
+// cities; the bound ends the rolls whatever the figures (an infinite or undefined total).
 void CityDistribution::second_level_group() {
     if (level_ <= d6()) {
         return;
@@ -141,12 +144,11 @@ void CityDistribution::second_level_group() {
     const double city_level = level_ - 1;
     double people = 0;
     int count = 0;
-    for (;;) {
+    for (; count < most_cities_in_a_group; ++count) {
         people += digit() * ten_to(city_level);
         if (people > remaining_ / 2) {
             break;
         }
-        ++count;
     }
     remaining_ -= people;
     add_group(first_city_line, count, city_level);

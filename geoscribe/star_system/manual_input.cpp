@@ -21,7 +21,10 @@ void ask_codes(standutl::Context& context, WorldRecord& world) {
     Console& console = context.console;
     for (int code = 1; code <= code_count; ++code) {
         console.print_text(code_labels[static_cast<std::size_t>(code - 1)], LineEnd::none);
-        world.text(code_text_slot(code)) = standutl::to_upper(standutl::ask_text(console, ""));
+        world.text(code_text_slot(code)) =
+            standutl::to_upper(standutl::ask_text(console, "", [code](const std::string& text) {
+                return acceptable_code_text(code, standutl::to_upper(text));
+            }));
         resolve_code_value(context, world, code);
     }
 }

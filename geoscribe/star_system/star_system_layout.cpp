@@ -1,5 +1,6 @@
 #include "geoscribe/star_system/star_system_layout.h"
 
+#include "geoscribe/code_values.h"
 #include "geoscribe/star_system/star_row.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
@@ -247,6 +248,9 @@ bool is_multiplier_digit(double multiplier) {
 }
 
 bool acceptable_parameter_value(int number, std::string_view value) {
+    if (number >= first_code_parameter && number < first_code_parameter + code_count) {
+        return acceptable_code_text(number - first_code_parameter + 1, value);
+    }
     bool (*fits)(double) = nullptr;
     if (number == satellite_count_parameter) {
         fits = fits_satellite_tables;

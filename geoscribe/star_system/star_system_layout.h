@@ -69,7 +69,8 @@ inline constexpr int population_multiplier_parameter = 18;
 bool is_multiplier_digit(double multiplier);
 
 // Whether a typed value may stand for a parameter: the satellite count must fit the satellite
-// tables and the population multiplier must be a digit; any other parameter takes any text.
+// tables, the population multiplier must be a digit and the population code must fit the
+// population rules; any other parameter takes any text.
 bool acceptable_parameter_value(int number, std::string_view value);
 
 } // namespace geoscribe

@@ -50,6 +50,17 @@ TEST(CodeValues, AnUnknownLetterAsksForItsValue) {
     EXPECT_EQ(world.number(NumberSlot::tech_value), 12);
 }
 
+TEST(CodeValues, AnAskedPopulationValueMustFitThePopulationRules) {
+    testing_support::TestHost host;
+    WorldRecord world;
+    set_codes(world, {"B", "5", "6", "5", "M", "4", "3", "C"});
+    host.console.line("400").line("20");
+    resolve_code_values(host.context, world);
+    EXPECT_EQ(host.row(1), "Give numeric value for Population=M? 400");
+    EXPECT_EQ(host.row(2), "?Redo from start");
+    EXPECT_EQ(world.number(NumberSlot::population_value), 20);
+}
+
 TEST(CodeValues, ProfileCode) {
     WorldRecord world;
     set_codes(world, {"B", "5", "6", "7", "8", "9", "A", "C"});

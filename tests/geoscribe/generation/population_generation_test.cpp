@@ -164,5 +164,16 @@ TEST(PopulationGeneration, AMultiplierOfZeroFormsNoCitiesAtTheTopLevel) {
     EXPECT_EQ(std::count(host.dice.asked().begin(), host.dice.asked().end(), 0), 0);
 }
 
+// Whatever the figures, the city rolls end: an infinite total (population 400) and an undefined
+// one (0 x 10^400) once kept them going for ever.
+TEST(PopulationGeneration, TheCityRollsEndWhateverTheFigures) {
+    for (const double multiplier : {0.0, 5.0}) {
+        testing_support::TestHost host(testing_support::TestDice::seeded);
+        WorldRecord world = world_of("A", "400", 400, multiplier);
+        generate_population_related(host.context, world);
+        EXPECT_EQ(host.row(1), "POPULATION RELATED");
+    }
+}
+
 } // namespace
 } // namespace geoscribe

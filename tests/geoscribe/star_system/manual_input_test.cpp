@@ -114,6 +114,21 @@ TEST(ManualInput, ThePopulationMultiplierMustBeADigit) {
     EXPECT_EQ(world.number(NumberSlot::population_multiplier), 9);
 }
 
+TEST(ManualInput, ThePopulationCodeMustFitThePopulationRules) {
+    // "1E3" is a population of 10^1000 people: an infinite total, and city rolls without end.
+    testing_support::TestHost host;
+    WorldRecord world;
+    answer_codes(host, {"B", "4", "0", "0", "1E3", "400", "K", "0", "0", "8"});
+    host.console.line("5").line("0").line("0").line("H").line("G2").line("V").line("15").line("24");
+    host.console.line("9");
+    enter_world_by_hand(host.context, world);
+    EXPECT_EQ(host.row(5), "Population? 1E3");
+    EXPECT_EQ(host.row(6), "?Redo from start");
+    EXPECT_EQ(host.row(8), "?Redo from start");
+    EXPECT_EQ(world.text(TextSlot::population_code), "K");
+    EXPECT_EQ(world.number(NumberSlot::population_value), 19);
+}
+
 TEST(ManualInput, ATypedZoneInSmallLettersBecomesItsCapital) {
     struct Case {
         const char* typed;

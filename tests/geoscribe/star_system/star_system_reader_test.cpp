@@ -147,6 +147,19 @@ TEST_F(StarSystemReader, AnOverriddenPopulationMultiplierMustBeADigit) {
     EXPECT_TRUE(host.console.script_done());
 }
 
+// A population code above the highest code letter made the total population infinite, and the
+// city rolls never ended.
+TEST_F(StarSystemReader, AnOverriddenPopulationCodeMustFitThePopulationRules) {
+    host.console.line("6").line("400").line("1E3").line("21").line("L").line("0");
+    EXPECT_TRUE(read("A:\\RINGED.STM"));
+    EXPECT_EQ(world.text(TextSlot::population_code), "L");
+    EXPECT_TRUE(host.console.script_done());
+    WorldRecord again;
+    host.console.line("6").line("20").line("0");
+    EXPECT_TRUE(read_world_from_star_system_file(host.context, again, "A:\\RINGED.STM"));
+    EXPECT_EQ(again.text(TextSlot::population_code), "20");
+}
+
 TEST_F(StarSystemReader, AFiledSheetIsNotedUnderTheListing) {
     host.console.line("0");
     EXPECT_TRUE(read("A:\\FILED.STM"));
