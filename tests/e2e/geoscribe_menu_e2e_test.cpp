@@ -12,25 +12,8 @@
 namespace e2e {
 namespace {
 
-// Runs geoscribe between two markers, and says whether the terminal settings came back. The shell
-// stays on after it, so that the screen keeps what the program left behind.
 std::string wrapped_geoscribe(const std::string& arguments = "") {
-    return "echo BEFORE-GEOSCRIBE; saved=$(stty -g); sh -c 'echo $$ > geoscribe.pid; exec " +
-           program_path("geoscribe").string() + " " + arguments +
-           "'; status=$?; [ \"$saved\" = \"$(stty -g)\" ] && echo TERMINAL-RESTORED; "
-           "echo \"EXIT-STATUS $status\"; exec sleep 600";
-}
-
-long program_pid(const TmuxSession& session) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::ifstream in(session.directory() / "geoscribe.pid");
-        long pid = 0;
-        if (in >> pid) {
-            return pid;
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    return -1;
+    return terminal_checked_command(program_path("geoscribe"), arguments);
 }
 
 long cpu_ticks(long pid) {
@@ -69,7 +52,7 @@ TEST(GeoscribeMenu, ShowsTheMenuAnswersTheBossKeyAndQuits) {
 
     session.send_keys({"q"});
     ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
-    EXPECT_NE(session.screen().find("BEFORE-GEOSCRIBE"), std::string::npos) << session.screen();
+    EXPECT_NE(session.screen().find("BEFORE-PROGRAM"), std::string::npos) << session.screen();
     EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos);
 }
 

@@ -245,4 +245,23 @@ long TmuxSession::pane_pid() const {
     return lines.empty() ? -1 : std::stol(lines.front());
 }
 
+std::string terminal_checked_command(const fs::path& program, const std::string& arguments) {
+    return "echo BEFORE-PROGRAM; saved=$(stty -g); sh -c 'echo $$ > program.pid; exec " +
+           program.string() + " " + arguments +
+           "'; status=$?; [ \"$saved\" = \"$(stty -g)\" ] && echo TERMINAL-RESTORED; "
+           "echo \"EXIT-STATUS $status\"; exec sleep 600";
+}
+
+long program_pid(const TmuxSession& session) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::ifstream in(session.directory() / "program.pid");
+        long pid = 0;
+        if (in >> pid) {
+            return pid;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return -1;
+}
+
 } // namespace e2e

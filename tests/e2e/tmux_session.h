@@ -67,6 +67,15 @@ private:
     std::string socket_;
 };
 
+// A shell command that runs a program between two markers and says whether the terminal
+// settings came back: "BEFORE-PROGRAM", then the program (its pid noted for program_pid), then
+// "TERMINAL-RESTORED" when the settings are as before, and "EXIT-STATUS n". The shell stays on
+// after it, so that the screen keeps what the program left behind.
+std::string terminal_checked_command(const std::filesystem::path& program,
+                                     const std::string& arguments = "");
+// The pid of the program that terminal_checked_command started, or -1 when it did not start.
+long program_pid(const TmuxSession& session);
+
 // Runs a program with arguments (no shell) and returns what it wrote to standard output; what
 // it wrote to standard error goes to the file `error_file` when one is given.
 std::string run_capture(const std::vector<std::string>& argv, int* exit_status = nullptr,

@@ -24,20 +24,39 @@ volatile std::sig_atomic_t caught_signal = 0;
 std::atomic<bool> terminal_taken{false};
 SCREEN* the_screen = nullptr;
 
-// Signals that ask the program to stop: they end the current key wait, and main() restores the
-// terminal on the way out.
+// Signals that ask the program to stop. In a key wait, inside curses or while an outside program
+// has the terminal, a stop signal is noted and ends the wait, and main() restores the terminal on
+// the way out. Anywhere else the program is computing, and there the handler restores the
+// terminal and ends the program itself, so that no computation can keep it from stopping.
 constexpr std::array stop_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals of a crash: the terminal is restored before the program dies.
 constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-extern "C" void note_stop_signal(int number) {
-    caught_signal = number;
-}
+// Above 0 while a stop signal is only noted: in a wait, in curses, while suspended.
+std::atomic<int> signals_noted_only{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
+
+// The stretch of code in which a stop signal is only noted.
+class NotingSignals {
+public:
+    NotingSignals() { ++signals_noted_only; }
+    ~NotingSignals() { --signals_noted_only; }
+    NotingSignals(const NotingSignals&) = delete;
+    NotingSignals& operator=(const NotingSignals&) = delete;
+};
 
 extern "C" void die_restoring_terminal(int number) {
     TerminalConsole::restore_after_fatal_signal();
     std::signal(number, SIG_DFL);
-    std::raise(number);
+    std::raise(number); // delivered when the handler returns
+}
+
+extern "C" void note_stop_signal(int number) {
+    if (signals_noted_only.load() == 0) {
+        die_restoring_terminal(number);
+        return;
+    }
+    caught_signal = number;
 }
 
 void install_signal_handlers() {
@@ -265,6 +284,7 @@ void TerminalConsole::suspend() {
     if (suspended_) {
         return;
     }
+    ++signals_noted_only; // until resume(): the outside program has the terminal
     present();
     def_prog_mode();
     endwin();
@@ -279,6 +299,7 @@ void TerminalConsole::resume() {
     suspended_ = false;
     clearok(curscr, TRUE);
     check_size();
+    --signals_noted_only;
 }
 
 void TerminalConsole::check_size() {
@@ -356,6 +377,7 @@ void TerminalConsole::present() {
     if (suspended_ || too_small_) {
         return;
     }
+    const NotingSignals in_curses;
     const auto changed = grid_.take_changed_rows();
     for (int row = 1; row <= ScreenGrid::rows; ++row) {
         if (changed[row - 1]) {
@@ -433,6 +455,7 @@ void TerminalConsole::take_curses_key(int code) {
 }
 
 bool TerminalConsole::fetch_key(int timeout_ms) {
+    const NotingSignals waiting;
     timeout(timeout_ms);
     wint_t character = 0;
     const int status = get_wch(&character);
