@@ -15,6 +15,7 @@
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -35,6 +36,39 @@ void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors)
                    << standutl::cp437::to_utf8(text) << " has no numeric value; it counts as 0\n";
         }
     }
+}
+
+// What the menu's reading notes under the listing, told here as warnings.
+void warn_of_what_was_left_out(const StarSystemExtract& extract, const std::string& file,
+                               std::ostream& errors) {
+    if (extract.detail_sheet_filed) {
+        errors << "geoscribe: warning: " << file
+               << " already holds a world detail sheet; it is read up to the sheet\n";
+    }
+    if (extract.further_marked_worlds) {
+        errors << "geoscribe: warning: " << file
+               << ": only the first world marked with \">\" is generated; the others are "
+                  "ignored\n";
+    }
+    if (extract.satellites_left_out) {
+        errors << "geoscribe: warning: " << file << ": satellite lines after the "
+               << most_kept_satellites << "th are not taken\n";
+    }
+}
+
+// Why a file gives no world: what the reading found of the marker.
+std::string no_marked_world(const std::vector<std::string>& lines,
+                            const StarSystemExtract& extract) {
+    const auto holds_marker = [](const std::string& line) {
+        return line.find('>') != std::string::npos;
+    };
+    if (extract.detail_sheet_filed && std::any_of(lines.begin() + 1, lines.end(), holds_marker)) {
+        return "has no marked world before its world detail sheet";
+    }
+    if (!lines.empty() && holds_marker(lines.front())) {
+        return "has no marked world: only its first line, the title, holds \">\"";
+    }
+    return "has no marked world (no line holds \">\")";
 }
 
 // The world of the file's lines, generated as the interactive program does it.
@@ -71,9 +105,15 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
     }
     const StarSystemExtract extract = extract_star_system_lines(lines);
     if (extract.world_line.empty()) {
-        errors << "geoscribe: " << file << " has no marked world (no line holds \">\")\n";
+        errors << "geoscribe: " << file << " " << no_marked_world(lines, extract) << '\n';
         return exit_bad_file;
     }
+    if (request.output == SheetOutput::append && extract.detail_sheet_filed && !request.force) {
+        errors << "geoscribe: " << file
+               << " already holds a world detail sheet: nothing filed (--force files another)\n";
+        return exit_bad_file;
+    }
+    warn_of_what_was_left_out(extract, file, errors);
     const double seed =
         request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
     errors << "seed: " << seed_text(seed) << '\n';

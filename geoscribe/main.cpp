@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     std::optional<double> seed;
     std::string sheet_file;
     bool append = false;
+    bool force = false;
     bool json = false;
     bool html = false;
     app.add_option("--seed", seed, "Seed of the dice instead of the time of day")
@@ -62,10 +63,16 @@ int main(int argc, char** argv) {
                                  "printed sheet to standard output, without the terminal");
     auto* append_flag =
         app.add_flag("--append", append, "With --sheet: file the sheet into FILE instead");
+    auto* force_flag = app.add_flag(
+        "--force", force, "With --append: file the sheet even into a file that holds one already");
     auto* json_flag = app.add_flag("--json", json, "With --sheet: write the world as JSON instead");
     auto* html_flag = app.add_flag(
         "--html", html, "With --sheet: write the sheet as one self-contained web page instead");
+    sheet->check(CLI::Validator(
+        [](const std::string& name) { return name.empty() ? "no file given" : std::string(); },
+        "FILE"));
     append_flag->needs(sheet);
+    force_flag->needs(append_flag);
     json_flag->needs(sheet)->excludes(append_flag);
     html_flag->needs(sheet)->excludes(append_flag)->excludes(json_flag);
     app.set_version_flag("--version", version_text);
@@ -77,14 +84,14 @@ int main(int argc, char** argv) {
     }
 
     try {
-        if (!sheet_file.empty()) {
+        if (sheet->count() > 0) {
             standutl::SystemClock clock;
             const geoscribe::SheetOutput output = json     ? geoscribe::SheetOutput::json
                                                   : html   ? geoscribe::SheetOutput::html
                                                   : append ? geoscribe::SheetOutput::append
                                                            : geoscribe::SheetOutput::sheet;
-            return geoscribe::run_command_line_sheet({sheet_file, seed, output}, clock, std::cout,
-                                                     std::cerr);
+            return geoscribe::run_command_line_sheet({sheet_file, seed, output, force}, clock,
+                                                     std::cout, std::cerr);
         }
         return run_on_terminal(seed);
     } catch (const standutl::ProgramEnd&) {

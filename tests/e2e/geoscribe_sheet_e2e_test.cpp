@@ -2,8 +2,10 @@
 // output, the seed on standard error, the file filed into, and the error exits.
 #include "tmux_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace e2e {
 namespace {
@@ -88,6 +90,51 @@ TEST_F(GeoscribeSheet, ErrorsEndWithStatusTwo) {
         EXPECT_EQ(run.status, 2) << endless;
         EXPECT_NE(run.errors.find("not a finite number"), std::string::npos) << run.errors;
     }
+    EXPECT_EQ(geoscribe(dir, {"--sheet", file.string(), "--force"}).status, 2);
+    // An empty name is a wrong command line, not a request for the terminal.
+    const ProgramRun empty = geoscribe(dir, {"--sheet", ""});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.errors.find("no file given"), std::string::npos) << empty.errors;
+    const ProgramRun device = geoscribe(dir, {"--sheet", "/dev/zero"});
+    EXPECT_EQ(device.status, 2);
+    EXPECT_NE(device.errors.find("not a file"), std::string::npos) << device.errors;
+}
+
+// A lower file-size limit (ulimit -f) for the programs this test starts while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+};
+
+// The limit once killed the program mid-write with SIGXFSZ and left half a sheet in the file.
+TEST_F(GeoscribeSheet, AFileSizeLimitIsAFullDiskThatLeavesTheFile) {
+    const std::string before = read_file(file);
+    ProgramRun filed;
+    {
+        const FileSizeLimit limit(2048); // the file, but not the file and its sheet
+        filed = geoscribe(dir, {"--sheet", file.string(), "--append", "--seed", "77"});
+    }
+    EXPECT_EQ(filed.status, 2);
+    EXPECT_NE(filed.errors.find("the sheet was not filed"), std::string::npos) << filed.errors;
+    EXPECT_NE(filed.errors.find("No space left on device"), std::string::npos) << filed.errors;
+    EXPECT_EQ(read_file(file), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"korrin.stm", "stderr.txt"}));
 }
 
 TEST_F(GeoscribeSheet, TheWebPageAloneOrRefused) {

@@ -4,6 +4,7 @@
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -27,12 +28,21 @@ struct SheetRun {
     std::string errors;
 };
 
-SheetRun run(const fs::path& file, SheetOutput kind, std::optional<double> seed = 2025) {
+SheetRun run(const fs::path& file, SheetOutput kind, std::optional<double> seed = 2025,
+             bool force = false) {
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     std::ostringstream output;
     std::ostringstream errors;
-    const int status = run_command_line_sheet({file, seed, kind}, clock, output, errors);
+    const int status = run_command_line_sheet({file, seed, kind, force}, clock, output, errors);
     return {status, output.str(), errors.str()};
+}
+
+fs::path fixture(std::string_view name) {
+    return fs::path(FIXTURE_DIR) / "systems" / name;
+}
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
 }
 
 TEST(CommandLineSheet, TheSeedAndTheFileMakeTheKnownSheet) {
@@ -207,6 +217,94 @@ TEST(CommandLineSheet, BadFilesEndWithStatusTwo) {
     EXPECT_EQ(no_world.status, 2);
     EXPECT_NE(no_world.errors.find("has no marked world"), std::string::npos);
     EXPECT_EQ(run(dir.path(), SheetOutput::sheet).status, 2); // a directory is no file
+}
+
+// What the menu's reading notes under the listing, the command line tells as warnings.
+TEST(CommandLineSheet, WhatTheReadingLeftOutIsAWarning) {
+    struct Case {
+        const char* file;
+        const char* warning;
+    };
+    for (const Case& c : {
+             Case{"TWOMARKS.STM", "only the first world marked with \">\" is generated"},
+             Case{"FILED.STM", "already holds a world detail sheet; it is read up to the sheet"},
+             Case{"MANYSATS.STM", "satellite lines after the 7th are not taken"},
+         }) {
+        const SheetRun sheet = run(fixture(c.file), SheetOutput::sheet);
+        EXPECT_EQ(sheet.status, 0) << c.file;
+        EXPECT_TRUE(contains(sheet.errors, "geoscribe: warning: ")) << sheet.errors;
+        EXPECT_TRUE(contains(sheet.errors, c.warning)) << sheet.errors;
+    }
+    EXPECT_FALSE(contains(run(sample_file, SheetOutput::sheet).errors, "warning"));
+}
+
+TEST(CommandLineSheet, ASecondSurveyIsFiledOnlyWhenForced) {
+    TempDir dir;
+    const fs::path copy = dir.path() / "filed.stm";
+    fs::copy_file(fixture("FILED.STM"), copy);
+    const std::string before = read_file(copy);
+    const SheetRun refused = run(copy, SheetOutput::append);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(contains(refused.errors, "already holds a world detail sheet: nothing filed "
+                                         "(--force files another)"))
+        << refused.errors;
+    EXPECT_FALSE(contains(refused.errors, "seed"));
+    EXPECT_EQ(read_file(copy), before);
+
+    const SheetRun forced = run(copy, SheetOutput::append, 2025, true);
+    EXPECT_EQ(forced.status, 0) << forced.errors;
+    EXPECT_GT(read_file(copy).size(), before.size());
+}
+
+TEST(CommandLineSheet, NoMarkedWorldSaysWhatWasFound) {
+    struct Case {
+        const char* bytes;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"Nowhere  G2V \r\n 3       B 867A98 C\r\n", "(no line holds \">\")"},
+             Case{">", "only its first line, the title, holds \">\""},
+             Case{"Sol > Vega  G2V \r\n 3       B 867A98 C\r\n",
+                  "only its first line, the title, holds \">\""},
+             Case{"Sol  G2V \r\nWORLD DETAIL SHEET\r\n 3>      B 867A98 C\r\n",
+                  "has no marked world before its world detail sheet"},
+         }) {
+        TempDir dir;
+        const SheetRun sheet = run(dir.write("x.stm", c.bytes), SheetOutput::sheet);
+        EXPECT_EQ(sheet.status, 2);
+        EXPECT_TRUE(contains(sheet.errors, c.message)) << c.bytes << "\n" << sheet.errors;
+    }
+}
+
+// Line ends of CR alone (old Macintosh files) are line ends: the file is not one long title.
+TEST(CommandLineSheet, AFileWithCrLineEndsGivesItsWorld) {
+    TempDir dir;
+    std::string bytes = read_file(sample_file);
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\n'), bytes.end());
+    const SheetRun sheet = run(dir.write("mac.stm", bytes), SheetOutput::sheet);
+    EXPECT_EQ(sheet.status, 0) << sheet.errors;
+    EXPECT_EQ(sheet.output, run(sample_file, SheetOutput::sheet).output);
+}
+
+// A byte-order mark is no part of the title, NUL bytes reach neither the sheet nor the file, and
+// a sheet filed into a file that ends in an end-of-file mark goes before the mark.
+TEST(CommandLineSheet, OddBytesOfTheFileStayOutOfTheSheet) {
+    TempDir dir;
+    const std::string layout = read_file(sample_file);
+    const SheetRun plain = run(sample_file, SheetOutput::sheet);
+    EXPECT_EQ(run(dir.write("bom.stm", "\xEF\xBB\xBF" + layout), SheetOutput::sheet).output,
+              plain.output);
+
+    std::string with_nul = layout;
+    with_nul.replace(with_nul.find("Veltrane") + 3, 1, std::string(1, '\0'));
+    const SheetRun nul = run(dir.write("nul.stm", with_nul), SheetOutput::sheet);
+    EXPECT_EQ(nul.output.find('\0'), std::string::npos);
+    EXPECT_TRUE(contains(nul.output, "Vel rane/Tharsis")) << nul.output.substr(0, 200);
+
+    const fs::path marked = dir.write("eof.stm", layout + "\x1A");
+    EXPECT_EQ(run(marked, SheetOutput::append).status, 0);
+    const std::string filed = read_file(marked);
+    EXPECT_EQ(filed, layout + "\r\n" + plain.output + "\x1A");
 }
 
 TEST(CommandLineSheet, ACodeWithoutValueCountsAsZeroWithAWarning) {

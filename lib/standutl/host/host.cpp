@@ -1,12 +1,17 @@
 #include "standutl/host/host.h"
 
+#include <csignal>
 #include <utility>
 
 namespace standutl {
 
 Host::Host(std::filesystem::path start_directory, Environment environment)
     : environment_(std::move(environment)), drives_(std::move(start_directory), environment_),
-      printer_(drives_, programs_, environment_) {}
+      printer_(drives_, programs_, environment_) {
+    // A file-size limit (ulimit -f) reached in a write would kill the program mid-write; ignored,
+    // the write fails with an error like a full disk, and the file stays as it was.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Context Host::context(Console& console, Dice& dice, const ProgramOptions& options) {
     return Context{console, drives_, printer_, *clock_, programs_, dice, options, environment_};

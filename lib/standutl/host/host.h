@@ -18,7 +18,8 @@ namespace standutl {
 
 class Host {
 public:
-    // Drive A is start_directory unless DRIVE_A says otherwise.
+    // Drive A is start_directory unless DRIVE_A says otherwise. The process then ignores SIGXFSZ,
+    // so that a file-size limit makes a write fail instead of ending the program.
     explicit Host(std::filesystem::path start_directory = std::filesystem::current_path(),
                   Environment environment = system_environment());
     Host(const Host&) = delete;
