@@ -39,20 +39,23 @@ DirectoryIndex::DirectoryIndex(const Drives& drives, std::string_view dos_direct
 void DirectoryIndex::index(Entry entry) {
     const std::size_t place = entries_.size();
     exact_.try_emplace(entry.shown, place);
-    any_case_.try_emplace(to_upper(entry.shown), place);
+    // Of names that differ only in case, the first by character code, as Drives takes it.
+    const auto [any, added] = any_case_.try_emplace(to_upper(entry.shown), place);
+    if (!added && entry.host_name < entries_[any->second].host_name) {
+        any->second = place;
+    }
     entries_.push_back(std::move(entry));
 }
 
 std::vector<std::string> DirectoryIndex::files_matching(std::string_view pattern) const {
     std::vector<std::string> names;
     for (const Entry& entry : entries_) {
-        const std::string name = to_upper(entry.shown);
-        if (entry.is_file && !name.empty() && name.front() != '.' &&
-            dos_pattern_matches(pattern, name)) {
-            names.push_back(name);
+        if (entry.is_file && !entry.shown.empty() && entry.shown.front() != '.' &&
+            dos_pattern_matches(pattern, entry.shown)) {
+            names.push_back(entry.shown);
         }
     }
-    return names;
+    return listed_names(names);
 }
 
 const DirectoryIndex::Entry* DirectoryIndex::find(std::string_view name) const {

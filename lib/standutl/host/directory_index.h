@@ -1,8 +1,9 @@
 // One listing of a DOS directory, kept while a run works through many of its files (a batch
 // re-saves every design of a directory): the names in the directory's order, and the host path
 // of any name without listing the directory again, as Drives finds it (the exact name first,
-// else the first that differs only in case). Files that the run creates are added as it goes.
-// A symbolic link is still resolved through Drives, so that nothing leads outside the drive.
+// else of those that differ only in case the first by character code). Files that the run creates
+// are added as it goes. A symbolic link is still resolved through Drives, so that nothing leads
+// outside the drive.
 #pragma once
 
 #include "standutl/host/drives.h"
@@ -22,8 +23,9 @@ public:
 
     const std::filesystem::path& host_directory() const { return directory_; }
 
-    // The file names (not directories) that match the DOS pattern, in upper case and in the
-    // order the directory holds them, as Drives::list gives them.
+    // The file names (not directories) that match the DOS pattern, in upper case (names that
+    // differ only in case in their own spelling) and in the order the directory holds them, as
+    // Drives::list gives them.
     std::vector<std::string> files_matching(std::string_view pattern) const;
 
     // The host path of a name in the directory: an existing entry found without regard to case,

@@ -79,21 +79,6 @@ fs::path matching_entry(const fs::path& directory, const std::string& part) {
     return match ? *match : fs::path(cp437::to_utf8(part));
 }
 
-// Names in upper case, as DOS lists them; but host names that differ only in case keep their
-// own spelling, so that each file is listed once and its entry opens that very file.
-std::vector<std::string> listed_names(const std::vector<std::string>& shown_names) {
-    std::map<std::string, int> spellings;
-    for (const std::string& name : shown_names) {
-        ++spellings[to_upper(name)];
-    }
-    std::vector<std::string> names;
-    for (const std::string& name : shown_names) {
-        const std::string upper = to_upper(name);
-        names.push_back(spellings[upper] > 1 ? name : upper);
-    }
-    return names;
-}
-
 } // namespace
 
 std::string shown_name(const fs::path& name) {
@@ -137,6 +122,19 @@ bool dos_pattern_matches(std::string_view pattern, std::string_view name) {
         return glob_matches(pattern, name);
     }
     return glob_matches(pattern_name, name_part) && glob_matches(pattern_ext, ext_part);
+}
+
+std::vector<std::string> listed_names(const std::vector<std::string>& shown_names) {
+    std::map<std::string, int> spellings;
+    for (const std::string& name : shown_names) {
+        ++spellings[to_upper(name)];
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : shown_names) {
+        const std::string upper = to_upper(name);
+        names.push_back(spellings[upper] > 1 ? name : upper);
+    }
+    return names;
 }
 
 Drives::Drives(fs::path start_directory, Environment environment) {

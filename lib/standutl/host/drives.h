@@ -33,6 +33,11 @@ DosPath parse_dos_path(std::string_view path);
 // A host file name as the programs show it: code page 437, '?' for what it cannot show.
 std::string shown_name(const std::filesystem::path& name);
 
+// Host names as a listing gives them: in upper case, as DOS lists them, except names that
+// differ only in case, which keep their own spelling, so that each file is listed once and its
+// entry opens that very file.
+std::vector<std::string> listed_names(const std::vector<std::string>& shown_names);
+
 // True when a DOS wildcard pattern ("*.STM", "*.", "*.*") matches a name, ignoring case.
 bool dos_pattern_matches(std::string_view pattern, std::string_view name);
 

@@ -2,6 +2,7 @@
 #include "standutl/host/disk_error.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,11 @@ TEST(DirectoryIndex, TheExactNameWinsOverAnotherCase) {
     EXPECT_EQ(index.host_path("A.TXT"), dir.path() / "A.TXT");
     EXPECT_EQ(index.host_path("a.txt"), dir.path() / "a.txt");
     EXPECT_EQ(index.host_path("a.TXT"), drives.host_path("A:\\a.TXT"));
+    EXPECT_EQ(index.host_path("a.TXT"), dir.path() / "A.TXT"); // the first by character code
+    EXPECT_EQ(index.files_matching("*.TXT"), drives.list("A:\\", "*.TXT"));
+    auto names = index.files_matching("*.TXT");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A.TXT", "a.txt"}));
 }
 
 TEST(DirectoryIndex, FilesMadeDuringTheRunAreAdded) {
