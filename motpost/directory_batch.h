@@ -1,0 +1,62 @@
+// The files of one directory while a batch re-saves every design in it. The directory is listed
+// once; its description list is read once and kept in memory; the design files and profiles are
+// written to temporary files as the batch goes, and finish() puts everything in place with one
+// flush to the disk, the renames and one write of the description list. So a batch's cost for a
+// design does not grow with the number of designs beside it, and a batch cut short still leaves
+// every design it saved, complete, with its description.
+#pragma once
+
+#include "motpost/save_files.h"
+#include "standutl/format/file_descriptions.h"
+#include "standutl/host/directory_index.h"
+#include "standutl/host/text_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motpost {
+
+class DirectoryBatch : public SaveFiles {
+public:
+    // Lists the directory (a DOS path ending in a backslash, or not) and reads its description
+    // list. Throws standutl::DiskError: the drive or directory is not there or cannot be read,
+    // or its description list cannot be read.
+    DirectoryBatch(standutl::Context& context, std::string_view directory,
+                   HelpSources* help = nullptr);
+    // Takes back what was not finished: the old files stand.
+    ~DirectoryBatch() override = default;
+
+    // The directory, ending in a backslash.
+    const std::string& directory() const { return directory_; }
+    // The full names (directory and name) of the directory's design files, in its order.
+    std::vector<std::string> design_files() const;
+    // The host path of a file of the directory (a DOS path in it), as the listing found it.
+    std::filesystem::path host_path(std::string_view file) const;
+
+    std::optional<std::vector<std::string>> read_if_present(std::string_view file) override;
+    void write(std::string_view file, const std::vector<std::string>& lines) override;
+    void describe(std::string_view file, std::string_view description) override;
+    HelpSources* help_sources() override { return help_; }
+
+    // Puts every written file and the description list in place. Throws standutl::DiskError;
+    // the files not yet in place then keep their old text. Finishing again writes nothing new.
+    void finish();
+
+private:
+    // The name of a file of this directory, or nothing for a file elsewhere.
+    std::optional<std::string> name_here(std::string_view file) const;
+
+    standutl::Context& context_;
+    std::string directory_;
+    HelpSources* help_;
+    standutl::DirectoryIndex index_;
+    standutl::DescriptionList descriptions_;
+    bool descriptions_changed_ = false;
+    standutl::StagedTextFiles staged_;
+    DirectSaveFiles elsewhere_; // a file outside the directory, as a save from the menu
+};
+
+} // namespace motpost
