@@ -40,6 +40,8 @@ public:
     void write(std::string_view file, const std::vector<std::string>& lines) override;
     void describe(std::string_view file, std::string_view description) override;
     HelpSources* help_sources() override { return help_; }
+    // The help-source files the batch's profiles go into from now on.
+    void gather_help_into(HelpSources* help) { help_ = help; }
 
     // Puts every written file and the description list in place. Throws standutl::DiskError;
     // the files not yet in place then keep their old text. Finishing again writes nothing new.
