@@ -436,13 +436,24 @@ void write_attitudes_and_customs(MarkupWriter& out, const WorldRecord& world) {
 // ---- Page 7 ----
 
 // A profile read through the legend: each character with what its position stands for; the
-// separators are left out.
+// separators are left out. Law profiles stand side by side, one column a nation.
 void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLegend legend,
                           const std::vector<std::string>& profiles) {
     const std::vector<std::string_view> meanings = profile_meanings(legend);
     out.open("div", {{"class", "legend"}});
     out.element("h3", title);
     out.open("table", {{"class", "grid"}});
+    out.open("thead");
+    out.open("tr");
+    out.element("th", "Digit", {{"scope", "col"}});
+    out.element("th", "Stands for", {{"scope", "col"}});
+    for (std::size_t nation = 1; nation <= profiles.size(); ++nation) {
+        out.element("th",
+                    profiles.size() == 1 ? "Code" : "Nation " + plain(static_cast<double>(nation)),
+                    {{"scope", "col"}});
+    }
+    out.close();
+    out.close();
     out.open("tbody");
     for (std::size_t position = 0; position < meanings.size(); ++position) {
         if (meanings[position] == "-") {
@@ -465,16 +476,16 @@ void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLege
 void write_code_summary(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "code-summary", "Code summary");
     out.open("div", {{"class", "side-by-side"}});
-    write_profile_legend(out, "Religious " + world.text(TextSlot::religious_profile),
+    write_profile_legend(out, "Religious profile " + world.text(TextSlot::religious_profile),
                          ProfileLegend::religious, {world.text(TextSlot::religious_profile)});
     std::vector<std::string> laws;
-    std::string law_title = "Law";
+    std::string law_title = "Law profile";
     for (int nation = 0; nation < nation_count(world); ++nation) {
         laws.push_back(world.text(text_slot_after(TextSlot::law_profile_first, nation)));
         law_title += " " + laws.back().substr(0, laws.back().find(' '));
     }
     write_profile_legend(out, law_title, ProfileLegend::law, laws);
-    write_profile_legend(out, "Technology " + world.text(TextSlot::tech_profile),
+    write_profile_legend(out, "Tech profile " + world.text(TextSlot::tech_profile),
                          ProfileLegend::technology, {world.text(TextSlot::tech_profile)});
     out.close();
     out.close();

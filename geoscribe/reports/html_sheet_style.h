@@ -1,6 +1,7 @@
 // The style sheet of the world's web page, inside the page itself: on the screen one readable
-// column; on paper (A4 or Letter) the same without the backdrop, each picture and table kept on
-// one page. Only the fonts the reader's own system has.
+// column; on paper (A4 or Letter) the same without the backdrop, each section kept on one page
+// where it fits (the long temperature section breaks between its picture and tables). Only the
+// fonts the reader's own system has.
 #pragma once
 
 #include <string_view>
@@ -60,7 +61,8 @@ table.grid.texts th, table.grid.texts td { text-align: left; white-space: normal
 table.grid tr.survivable th, table.grid tr.survivable td {
   background: var(--green-tint); color: var(--green); font-weight: 600;
 }
-table.grid td.meaning { text-align: left; color: var(--muted); }
+table.grid td.meaning, .legend thead th:nth-child(2) { text-align: left; }
+.legend thead th:nth-child(n+3) { text-align: center; }
 table.grid td.digit { font: bold 1rem "DejaVu Sans Mono", Consolas, monospace; text-align: center; }
 table.attitudes th { padding: .22rem 1.5rem .22rem 0; font-weight: normal; color: var(--muted); text-align: left; }
 table.attitudes td { padding: .22rem 1.5rem .22rem 0; font-weight: 600; }
@@ -78,8 +80,9 @@ svg .grid { stroke: #e4e7ed; stroke-width: 1; }
 svg .grid.zero { stroke: #98a1b1; }
 svg .axis { stroke: var(--ink); stroke-width: 1; }
 svg .survival-range { fill: var(--survival); }
-svg .survivable-band { fill: var(--green); fill-opacity: .09; }
-svg .survivable-mark { fill: var(--green); font-size: 13px; font-weight: bold; }
+svg .survivable-band { fill: var(--green); fill-opacity: .07; }
+svg .survivable-badge { fill: var(--green); rx: 3px; }
+svg .survivable-mark { fill: #fff; font-size: 12px; font-weight: bold; }
 svg .series polyline, svg .series line { fill: none; stroke-width: 2.4; stroke-linejoin: round; }
 svg .series circle { fill: #fff; stroke-width: 1.6; }
 svg .summer-day polyline, svg .summer-day line, svg .summer-day circle { stroke: var(--summer); }
@@ -90,20 +93,21 @@ svg .summer-night polyline, svg .summer-night line,
 svg .winter-night polyline, svg .winter-night line { stroke-dasharray: 7 4; }
 svg .bar-label { font-size: 12px; }
 svg .bar-value { fill: var(--muted); font-size: 11px; }
-svg .resource.present rect { fill: var(--present); }
-svg .resource.absent rect { fill: #fff; stroke: #9ba4b4; stroke-dasharray: 3 2; }
+svg .resource.present .bar { fill: var(--present); }
+svg .resource.absent .bar { fill: #fff; stroke: #9ba4b4; stroke-dasharray: 3 2; }
 svg .resource.absent .bar-label { fill: var(--muted); }
-svg .city-group rect { fill: var(--city); }
+svg .city-group .bar { fill: var(--city); }
 svg .port { fill: #fff; stroke: var(--ink); stroke-width: 1.5; }
 svg .port-letter { font-size: 12px; font-weight: bold; }
 @page { margin: 14mm 12mm; }
 @media print {
   html { background: none; }
-  body { margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 9.5pt; }
+  body { margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 9pt; }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   h2, h3 { break-after: avoid; }
-  figure, table, .worksheet, .legend { break-inside: avoid; }
-  figure svg { max-height: 120mm; }
+  section, figure, table, .worksheet, .legend { break-inside: avoid; }
+  #temperatures { break-inside: auto; }
+  figure svg { max-height: 100mm; }
 }
 )css";
 

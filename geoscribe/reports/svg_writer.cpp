@@ -1,5 +1,6 @@
 #include "geoscribe/reports/svg_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -52,6 +53,33 @@ std::vector<double> tick_values(double low, double high, int wanted) {
         ticks.push_back(multiple * step);
     }
     return ticks;
+}
+
+void svg_text(MarkupWriter& writer, std::string_view text, std::string_view css_class, SvgPoint at,
+              TextAnchor anchor) {
+    static constexpr const char* anchors[] = {"start", "middle", "end"};
+    writer.element("text", text,
+                   {{"class", std::string(css_class)},
+                    {"x", svg_number(at.x)},
+                    {"y", svg_number(at.y)},
+                    {"text-anchor", anchors[static_cast<int>(anchor)]}});
+}
+
+void svg_rect(MarkupWriter& writer, std::string_view css_class, SvgPoint corner, double width,
+              double height) {
+    writer.leaf("rect", {{"class", std::string(css_class)},
+                         {"x", svg_number(corner.x)},
+                         {"y", svg_number(corner.y)},
+                         {"width", svg_number(std::max(width, 0.0))},
+                         {"height", svg_number(std::max(height, 0.0))}});
+}
+
+void svg_line(MarkupWriter& writer, std::string_view css_class, SvgPoint from, SvgPoint to) {
+    writer.leaf("line", {{"class", std::string(css_class)},
+                         {"x1", svg_number(from.x)},
+                         {"y1", svg_number(from.y)},
+                         {"x2", svg_number(to.x)},
+                         {"y2", svg_number(to.y)}});
 }
 
 void open_svg(MarkupWriter& writer, double width, double height, std::string_view label) {

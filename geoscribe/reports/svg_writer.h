@@ -48,6 +48,19 @@ std::string svg_points(std::span<const SvgPoint> points);
 // to the first at or above high.
 std::vector<double> tick_values(double low, double high, int wanted);
 
+enum class TextAnchor { start, middle, end };
+
+// A text whose baseline starts, centres or ends at the point.
+void svg_text(MarkupWriter& writer, std::string_view text, std::string_view css_class, SvgPoint at,
+              TextAnchor anchor = TextAnchor::start);
+
+// A rectangle by its top left corner and its size.
+void svg_rect(MarkupWriter& writer, std::string_view css_class, SvgPoint corner, double width,
+              double height);
+
+// A straight line.
+void svg_line(MarkupWriter& writer, std::string_view css_class, SvgPoint from, SvgPoint to);
+
 // Opens an <svg> of the given size in drawing units that scales to the width of the page; the
 // label names the picture for those who cannot see it. Close it with writer.close().
 void open_svg(MarkupWriter& writer, double width, double height, std::string_view label);

@@ -182,8 +182,12 @@ TEST_F(WorldPage, ResourceBarsAreAsLongAsTheTargetsAndFilledWhereTheResourceIs) 
         const bool present =
             world.text(text_slot_after(TextSlot::resource_first, static_cast<int>(index))) == "Y";
         EXPECT_EQ(group.has_class("present"), present) << group["data-resource"];
-        const Tag& bar = tags[at + 2]; // its label, then its bar
-        ASSERT_EQ(bar.name, "rect");
+        std::size_t bar_at = at + 1;
+        while (bar_at < tags.size() && !tags[bar_at].has_class("bar")) {
+            ++bar_at;
+        }
+        ASSERT_LT(bar_at, tags.size());
+        const Tag& bar = tags[bar_at];
         if (per_point == 0) {
             per_point = bar.number("width") / targets[index];
         }
@@ -238,6 +242,29 @@ TEST(WorldPageText, NamesShowAsTypedAndLinesThatAreNoGroupsAsTheyStand) {
     // A figure with a degree sign, in UTF-8.
     EXPECT_NE(page.find("<td>123.46°</td>"), std::string::npos);
     EXPECT_NE(page.find("Generation date: 12-31-2026, seed 2025"), std::string::npos);
+}
+
+TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwn) {
+    WorldRecord world = report_testing::sample_world();
+    const auto series_drawn = [&world] {
+        std::vector<std::string> drawn;
+        for (const Tag& tag : start_tags(world_sheet_html(world, notes))) {
+            if (tag.name == "polyline") {
+                drawn.push_back(tag["data-series"]);
+            }
+        }
+        return drawn;
+    };
+    EXPECT_EQ(series_drawn(), (std::vector<std::string>{"summer-day", "summer-night", "winter-day",
+                                                        "winter-night"}));
+    for (TemperatureRow& row : world.worksheet) {
+        row.summer_night = row.summer_day;
+        row.winter_night = row.winter_day;
+    }
+    world.worksheet[5].winter_night -= 1; // one cooler winter night is a line
+    EXPECT_EQ(series_drawn(),
+              (std::vector<std::string>{"summer-day", "winter-day", "winter-night"}));
+    EXPECT_EQ(world_sheet_html(world, notes).find(">Summer night</text>"), std::string::npos);
 }
 
 TEST(WorldPageText, TheProfilesReadThroughTheLegend) {
