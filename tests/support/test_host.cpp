@@ -56,6 +56,11 @@ TestHost::TestHost(const standutl::ProgramOptions& options, TestDice dice_kind)
               options,
               lookup_in(environment)} {}
 
+standutl::Context TestHost::context_with(standutl::Dice& other_dice) {
+    return {console,  drives,     printer,         clock,
+            programs, other_dice, context.options, context.environment};
+}
+
 std::string TestHost::row(int number) const {
     return standutl::trim_trailing_blanks(console.row_text(number));
 }

@@ -49,6 +49,9 @@ public:
                       TestDice dice_kind = TestDice::scripted);
     explicit TestHost(TestDice dice_kind) : TestHost(geoscribe::program_options, dice_kind) {}
 
+    // The same host services rolling other dice (a test of many seeds).
+    standutl::Context context_with(standutl::Dice& other_dice);
+
     // The rows of the screen as text, trailing blanks removed.
     std::string row(int number) const;
     // The whole screen, one row a line, trailing blanks removed.

@@ -336,13 +336,7 @@ namespace {
 TEST(ReligiousProfile, TheocraciesEndOnEveryPopulation) {
     testing_support::TestHost host;
     standutl::RandomDice dice(2025);
-    standutl::Context context{host.console,
-                              host.drives,
-                              host.printer,
-                              host.clock,
-                              host.programs,
-                              dice,
-                              geoscribe::program_options};
+    standutl::Context context = host.context_with(dice);
     for (const double government : {13.0, 14.0}) {
         for (int population = 0; population <= 20; ++population) {
             for (int run = 0; run < 50; ++run) {

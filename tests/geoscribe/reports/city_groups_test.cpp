@@ -60,13 +60,7 @@ TEST(CityGroups, EveryDistributionReadsBackWhole) {
         for (int multiplier = 1; multiplier <= 9; multiplier += 4) {
             for (int seed = 1; seed <= 12; ++seed) {
                 standutl::RandomDice dice(seed * 100 + level);
-                standutl::Context context{host.console,
-                                          host.drives,
-                                          host.printer,
-                                          host.clock,
-                                          host.programs,
-                                          dice,
-                                          geoscribe::program_options};
+                standutl::Context context = host.context_with(dice);
                 WorldRecord world = world_of_population(std::string(1, codes[level]), level);
                 world.number(NumberSlot::population_multiplier) = multiplier;
                 select_port_row(world);
