@@ -39,10 +39,6 @@ std::string plain(double value) {
     return standutl::number_bare(value);
 }
 
-const std::string& text_of(const WorldRecord& world, TextSlot slot) {
-    return world.text(slot);
-}
-
 std::string star_of(const WorldRecord& world) {
     return world.text(TextSlot::star_type) + " " + world.text(TextSlot::star_size);
 }
@@ -109,16 +105,13 @@ void write_grid(MarkupWriter& out, std::string_view css_class,
     out.close();
 }
 
-void write_paragraph(MarkupWriter& out, std::string_view text, std::string_view css_class = {}) {
-    if (css_class.empty()) {
-        out.element("p", text);
-    } else {
-        out.element("p", text, {{"class", std::string(css_class)}});
-    }
+void write_paragraph(MarkupWriter& out, std::string_view text) {
+    out.element("p", text);
 }
 
-void open_figure(MarkupWriter& out, std::string_view css_class) {
-    out.open("figure", {{"class", std::string(css_class)}});
+// A picture: open the figure, draw, close it with its caption.
+void open_figure(MarkupWriter& out) {
+    out.open("figure", {{"class", "chart"}});
 }
 
 void close_figure(MarkupWriter& out, std::string_view caption) {
@@ -131,9 +124,9 @@ void close_figure(MarkupWriter& out, std::string_view caption) {
 void write_title(MarkupWriter& out, const WorldRecord& world) {
     out.open("header", {{"class", "sheet-title"}});
     out.element("p", "World detail sheet", {{"class", "kicker"}});
-    out.element("h1", text_of(world, TextSlot::world_name));
+    out.element("h1", world.text(TextSlot::world_name));
     out.open("p", {{"class", "codes"}});
-    out.element("span", text_of(world, TextSlot::profile_code), {{"class", "profile-code"}});
+    out.element("span", world.text(TextSlot::profile_code), {{"class", "profile-code"}});
     out.raw(" ");
     out.open("span", {{"class", "star"}});
     out.text("Star ");
@@ -148,11 +141,11 @@ void write_title(MarkupWriter& out, const WorldRecord& world) {
 void write_physical_data(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "physical", "Physical data");
     const Fact facts[] = {
-        {"World profile", text_of(world, TextSlot::profile_code)},
-        {"Core type", text_of(world, TextSlot::core_type)},
+        {"World profile", world.text(TextSlot::profile_code)},
+        {"Core type", world.text(TextSlot::core_type)},
         {"Density", under_mask(masks::two_places, world.number(NumberSlot::density))},
         {"Mass in Earths", under_mask(masks::two_places, world.number(NumberSlot::mass))},
-        {"Gravity", text_of(world, TextSlot::gravity_text)},
+        {"Gravity", world.text(TextSlot::gravity_text)},
         {"Axial tilt", degrees(masks::two_places, world.number(NumberSlot::axial_tilt))},
         {"Orbital eccentricity",
          under_mask(masks::two_places, world.number(NumberSlot::eccentricity))},
@@ -167,9 +160,9 @@ void write_physical_data(MarkupWriter& out, const WorldRecord& world) {
 void write_atmosphere(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "atmosphere", "Atmosphere and temperature modifiers");
     const Fact atmosphere[] = {
-        {"Atmospheric composition", text_of(world, TextSlot::atmosphere_composition)},
-        {"Native life", text_of(world, TextSlot::life_present)},
-        {"Weather control", text_of(world, TextSlot::weather_control)},
+        {"Atmospheric composition", world.text(TextSlot::atmosphere_composition)},
+        {"Native life", world.text(TextSlot::life_present)},
+        {"Weather control", world.text(TextSlot::weather_control)},
     };
     write_facts(out, atmosphere);
     out.element("h3", "Temperature modifiers");
@@ -282,7 +275,7 @@ void write_temperatures(MarkupWriter& out, const WorldRecord& world) {
         &TemperatureRow::nighttime_minus, &TemperatureRow::orbital_minus};
 
     open_section(out, "temperatures", "Temperatures by latitude");
-    open_figure(out, "chart");
+    open_figure(out);
     write_temperature_chart(out, world);
     close_figure(out, "Hex bands marked L are in human survival range (between " +
                           plain(survival_low) + " and " + plain(survival_high) +
@@ -310,8 +303,8 @@ void write_hydrosphere(MarkupWriter& out, const WorldRecord& world) {
     const Fact facts[] = {
         {"Actual hydrographic",
          under_mask(masks::percent, world.number(NumberSlot::hydro_percent))},
-        {"Composition", text_of(world, TextSlot::hydrosphere_composition)},
-        {"Surface", text_of(world, TextSlot::surface_layout)},
+        {"Composition", world.text(TextSlot::hydrosphere_composition)},
+        {"Surface", world.text(TextSlot::surface_layout)},
         {std::string(names[0]), feature(0)},
         {std::string(names[1]), feature(1)},
         {std::string(names[2]), feature(2)},
@@ -330,7 +323,7 @@ void write_resources(MarkupWriter& out, const WorldRecord& world) {
         }
     }
     write_paragraph(out, "Present: " + (present.empty() ? std::string("none") : present));
-    open_figure(out, "chart");
+    open_figure(out);
     write_resource_chart(out, world);
     close_figure(out, "Each bar is the world's target for the resource: a roll of 2D6 at or "
                       "under it gave the resource (Y), a higher roll none (N).");
@@ -349,8 +342,8 @@ void write_government(MarkupWriter& out, const WorldRecord& world) {
     }
     write_grid(out, "texts", headings, rows);
     const Fact profiles[] = {
-        {"Religious profile", text_of(world, TextSlot::religious_profile)},
-        {"Tech profile", text_of(world, TextSlot::tech_profile)},
+        {"Religious profile", world.text(TextSlot::religious_profile)},
+        {"Tech profile", world.text(TextSlot::tech_profile)},
     };
     write_facts(out, profiles);
     out.close();
@@ -363,7 +356,7 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
     const Fact total[] = {
         {"Total population",
          under_mask(masks::population, world.number(NumberSlot::total_population))},
-        {"Orbital cities", text_of(world, TextSlot::orbital_population)}};
+        {"Orbital cities", world.text(TextSlot::orbital_population)}};
     write_facts(out, total);
     const std::vector<CityGroup> groups = city_groups(world);
     if (groups.empty() || all_in_one_city(world)) {
@@ -385,7 +378,7 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
         write_grid(out, "figures", headings, rows);
     }
     if (!groups.empty()) {
-        open_figure(out, "chart");
+        open_figure(out);
         write_city_chart(out, world);
         close_figure(out, "Each bar is a city group: its cities times 10 to the power of their "
                           "population level. The letter is the class of their port.");
@@ -531,8 +524,8 @@ std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) 
     out.open("head");
     out.leaf("meta", {{"charset", "utf-8"}});
     out.leaf("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-    out.element("title", text_of(world, TextSlot::world_name) + " " +
-                             text_of(world, TextSlot::profile_code) + " - World detail sheet");
+    out.element("title", world.text(TextSlot::world_name) + " " +
+                             world.text(TextSlot::profile_code) + " - World detail sheet");
     out.open("style");
     out.raw(sheet_style);
     out.close();
