@@ -99,6 +99,14 @@ svg .resource.absent .bar-label { fill: var(--muted); }
 svg .city-group .bar { fill: var(--city); }
 svg .port { fill: #fff; stroke: var(--ink); stroke-width: 1.5; }
 svg .port-letter { font-size: 12px; font-weight: bold; }
+@media screen and (max-width: 40rem) {
+  body { margin: 0; padding: 1.2rem 1rem 2rem; box-shadow: none; font-size: 14px; }
+  h1 { font-size: 1.7rem; }
+  table.facts, table.facts tbody { display: block; }
+  table.facts tr { display: grid; grid-template-columns: 45% 55%; }
+  table.facts th, table.facts td { width: auto; border-top: 1px solid var(--faint); }
+  table.grid { display: block; max-width: 100%; overflow-x: auto; }
+}
 @page { margin: 14mm 12mm; }
 @media print {
   html { background: none; }
