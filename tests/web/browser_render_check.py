@@ -39,7 +39,7 @@ def run_geoscribe(geoscribe, system_file, *options):
 
 
 def browser(chromium, profile, page_url, *options):
-    command = [chromium, "--headless", "--disable-gpu", "--no-first-run",
+    command = [chromium, "--headless", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
                "--disable-extensions", "--hide-scrollbars", f"--user-data-dir={profile}",
                *options, page_url]
     if os.geteuid() == 0:
