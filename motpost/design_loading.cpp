@@ -1,0 +1,169 @@
+#include "motpost/design_loading.h"
+
+#include "motpost/design_file.h"
+#include "motpost/design_reset.h"
+#include "motpost/recalculation.h"
+#include "standutl/format/number_text.h"
+#include "standutl/format/text_util.h"
+#include "standutl/host/disk_error.h"
+
+namespace motpost {
+namespace {
+
+constexpr std::string_view design_extension = ".MTD";
+
+// The full recalculation runs this often after a load before the figures stand.
+constexpr int load_passes = 3;
+
+// A choice of the design that indexes a table: the first and last entry it may name.
+struct TableChoice {
+    std::string_view name;
+    float value;
+    int first;
+    int last;
+};
+
+constexpr int last_configuration = 3;
+constexpr int no_choice = 0;
+
+std::string choice_warning(const TableChoice& choice) {
+    return std::string(choice.name) + " " + standutl::number_bare(choice.value) +
+           " is outside its table (" + std::to_string(choice.first) + "-" +
+           std::to_string(choice.last) + ") and counts as " +
+           (choice.first == no_choice ? "none" : "the blank entry");
+}
+
+bool names_an_entry(const TableChoice& choice) {
+    const int index = table_index(choice.value);
+    return static_cast<float>(index) == choice.value && index >= choice.first &&
+           index <= choice.last;
+}
+
+std::vector<TableChoice> table_choices(const DesignRecord& design, const Catalogue& catalogue) {
+    const auto& s = design.slots;
+    std::vector<TableChoice> choices = {
+        {"hull type",
+         static_cast<float>(standutl::numeric_value(s[slot::configuration].code)), 1,
+         catalogue.hull_types.size()},
+        {"configuration", s[slot::configuration].value1, 1, last_configuration},
+        {"plant type", s[slot::power_plant].value1, 1, catalogue.power_plant_types.size()},
+        {"drive type", s[slot::drive].value1, no_choice, catalogue.drive_types.size()},
+        {"computer model", s[slot::computer].value1, 1, catalogue.computer_models.size()},
+        {"panel type", s[slot::panels].value1, 1, catalogue.panel_types.size()},
+        {"craft class", s[slot::craft_class].value1, craft::vehicle, craft::helicopter},
+    };
+    // Armour given per face is worked out from the faces.
+    if (s[slot::armour].value3 != 1) {
+        choices.push_back({"armour value", s[slot::armour].value1, 0,
+                           static_cast<int>(catalogue.armour_factors.size()) - 1});
+    }
+    const int last_guide = static_cast<int>(catalogue.laser_guides.size()) - 1;
+    const int last_stabilizer = static_cast<int>(catalogue.stabilizers.size()) - 1;
+    for (int w = 1; w <= table_size::weapons; ++w) {
+        const WeaponRecord& weapon = design.weapons[static_cast<std::size_t>(w)];
+        if (weapon.count <= 0) {
+            continue;
+        }
+        const auto& extras = weapon.extras;
+        choices.push_back({"mount type", extras[weapon_extra::mount], no_choice,
+                           catalogue.mount_types.size()});
+        choices.push_back(
+            {"laser guide level", extras[weapon_extra::laser_guide], no_choice, last_guide});
+        choices.push_back(
+            {"stabilizer level", extras[weapon_extra::stabilizer], no_choice, last_stabilizer});
+    }
+    return choices;
+}
+
+bool is_blank(std::string_view text) {
+    return standutl::trim_blanks(text).empty();
+}
+
+} // namespace
+
+std::string design_file_name(std::string_view file) {
+    std::string name(file);
+    if (standutl::to_upper(name).find(design_extension) == std::string::npos) {
+        name += design_extension;
+    }
+    return name;
+}
+
+std::vector<std::string> choices_outside_tables(const DesignRecord& design,
+                                                const Catalogue& catalogue) {
+    std::vector<std::string> warnings;
+    for (const TableChoice& choice : table_choices(design, catalogue)) {
+        if (!names_an_entry(choice)) {
+            warnings.push_back(choice_warning(choice));
+        }
+    }
+    return warnings;
+}
+
+LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
+                              Catalogue& catalogue, const std::vector<std::string>& lines,
+                              std::string_view file) {
+    // A fresh record, so that nothing of the design in memory (its weapons' fields that the
+    // file does not store) reaches the loaded one; only what the hand-over gave stays.
+    DesignRecord loaded;
+    loaded.program_version = design.program_version;
+    loaded.slot(slot::template_slot) = design.slot(slot::template_slot);
+    reset_design(console, loaded);
+    loaded.design_file = std::string(file);
+    try {
+        read_design_lines(lines, file, loaded);
+    } catch (const DesignFileError& error) {
+        return {false, error.what(), {}};
+    }
+    LoadOutcome outcome{true, {}, choices_outside_tables(loaded, catalogue)};
+    for (int pass = 0; pass < load_passes; ++pass) {
+        recalculate(console, loaded, catalogue);
+    }
+    loaded.changed = 0;
+    design = std::move(loaded);
+    return outcome;
+}
+
+LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                        std::string_view file, SaveFiles& files) {
+    if (is_blank(file)) {
+        return {};
+    }
+    const std::string name = design_file_name(file);
+    std::optional<std::vector<std::string>> lines;
+    try {
+        lines = files.read_if_present(name);
+    } catch (const standutl::DiskError& error) {
+        return {false, error.what(), {}};
+    }
+    if (!lines) {
+        return {false, "There is no file " + name, {}};
+    }
+    return load_design_lines(context.console, design, catalogue, *lines, name);
+}
+
+SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                        std::string_view file, int index_mode, SaveFiles& files,
+                        ProfileStep profile_step) {
+    if (is_blank(file)) {
+        return {};
+    }
+    const std::string name(file);
+    try {
+        files.write(name, design_file_lines(design));
+    } catch (const standutl::DiskError& error) {
+        return {false, "Design not saved, " + name + " is as it was: " + error.what()};
+    }
+    design.design_file = name;
+    files.describe(name, design_description(design));
+    SaveOutcome outcome{true, {}};
+    try {
+        profile_step(context, design, catalogue, name, index_mode, files);
+    } catch (const standutl::DiskError& error) {
+        outcome.message = "Design saved, but not its profile: " + std::string(error.what());
+    }
+    design.changed = 0;
+    return outcome;
+}
+
+} // namespace motpost

@@ -1,0 +1,76 @@
+// Loading a design from its file and saving it to one.
+//
+// A load reads into a fresh design record (keeping the program version and the blank template of
+// the hand-over), reset first, which also sets the used totals to 0, and takes it over only when
+// the whole file has been read; it then runs the full
+// recalculation three times (the first pass from zero totals, the second with the design's own,
+// the third so that the rules reading the previous totals see settled ones) and leaves the
+// changed flag at 0. One file therefore always gives the same figures, whatever was loaded
+// before it. A file that is no whole design leaves the design in memory exactly as it was.
+//
+// A save writes the whole file through a temporary file and a rename, sets its description in
+// the directory's list, runs the profile step and leaves the changed flag at 0. A save that
+// cannot write the file leaves the old file, the design and its changed flag as they were.
+//
+// Neither shows its outcome: the caller shows the message (and a load's warnings), since only
+// the caller knows what the screen is for (the menu, a batch's progress list, the command line).
+#pragma once
+
+#include "motpost/design_record.h"
+#include "motpost/profile_writer.h"
+#include "motpost/save_files.h"
+#include "standutl/context.h"
+#include "standutl/screen/console.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motpost {
+
+struct LoadOutcome {
+    bool loaded = false;
+    std::string message; // why the design was not loaded
+    // Loaded, but with choices outside their tables, which count as the blank entry:
+    // "drive type 45 is outside its table (1-38) and counts as none".
+    std::vector<std::string> warnings;
+};
+
+struct [[nodiscard]] SaveOutcome {
+    bool saved = false;  // the design file is written
+    std::string message; // what went wrong: the design file, or the profile after it
+};
+
+// The name of a design file: ".MTD" added when the name holds no ".MTD".
+std::string design_file_name(std::string_view file);
+
+// The choices of a design that name no entry of their table (a drive type 45, a computer model
+// 0), each as a warning.
+std::vector<std::string> choices_outside_tables(const DesignRecord& design,
+                                                const Catalogue& catalogue);
+
+// Loads a design from a design file's lines, `file` naming it (remembered as the design file).
+// Prints "  Resetting arrays" and the recalculation's screens on the console.
+LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
+                              Catalogue& catalogue, const std::vector<std::string>& lines,
+                              std::string_view file);
+
+// Loads the design file of a DOS name (".MTD" added when missing) through `files`. A name that
+// is empty or names no file loads nothing, and the design stays as it was.
+LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                        std::string_view file, SaveFiles& files);
+
+// What a save runs once the design file and its description are written: the profile writer,
+// with the file's name and the save's index mode. Throws standutl::DiskError when it cannot
+// write its files.
+using ProfileStep = void (*)(standutl::Context& context, DesignRecord& design,
+                             Catalogue& catalogue, std::string_view design_file, int index_mode,
+                             SaveFiles& files);
+
+// Saves the design under a DOS name through `files`: the design file, its description, then the
+// profile step. An empty name saves nothing.
+SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                        std::string_view file, int index_mode, SaveFiles& files,
+                        ProfileStep profile_step = write_profile);
+
+} // namespace motpost

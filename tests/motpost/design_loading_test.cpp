@@ -1,0 +1,262 @@
+#include "motpost/design_loading.h"
+
+#include "catalogue_fixture.h"
+#include "motpost/design_file.h"
+#include "motpost/motpost_options.h"
+#include "standutl/format/cp437.h"
+#include "standutl/host/disk_error.h"
+#include "test_host.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace motpost {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing_support::TestHost;
+
+// A small VTOL aircraft: its surcharges read the totals of the pass before, so it shows whether
+// the figures of a loaded design stand still.
+DesignRecord vtol_scout() {
+    DesignRecord design = fixture::jet_aircraft(4);
+    design.name = "Scout VTOL                    ";
+    design.tl = 12;
+    design.slot(slot::special_capabilities).value2 = 2;
+    design.slot(slot::accommodation_base + fixture::crew_seat).value1 = 2;
+    design.slot(slot::craft_crew).value1 = 1;
+    design.slot(slot::computer).value1 = fixture::model_1;
+    design.environment_choices[fixture::life_support] = 1;
+    design.weapons[1].count = 2;
+    design.weapons[1].name = "Rocket pod, 6 tubes      ";
+    design.weapons[1].volume = 0.5f;
+    design.weapons[1].extras[weapon_extra::mount] = fixture::pintle_mount;
+    return design;
+}
+
+// A heavy tracked vehicle, quite another design.
+DesignRecord tracked_carrier() {
+    DesignRecord design = fixture::new_design(30, fixture::hull::heavy);
+    design.name = "Carrier                       ";
+    design.slot(slot::drive).value1 = fixture::drive::tracks;
+    design.slot(slot::drive).value2 = 90;
+    design.slot(slot::armour).value1 = 40;
+    design.slot(slot::power_plant).value1 = fixture::plant::turbine;
+    design.slot(slot::power_plant).value2 = 4;
+    design.sensor_choices[fixture::sensor::radar] = 1;
+    design.vehicle_crew[1][2] = 2;
+    design.weapons[3].count = 1;
+    design.weapons[3].flags = "G";
+    design.weapons[3].tl = 9;
+    return design;
+}
+
+class DesignLoading : public ::testing::Test {
+protected:
+    // Saves the design's file on drive A as the main design program would leave it.
+    void put_design_file(const std::string& name, const DesignRecord& design) {
+        host.drive_a.write(name, testing_support::crlf_lines(design_file_lines(design)));
+    }
+
+    LoadOutcome load(DesignRecord& design, std::string_view file) {
+        return load_design(host.context, design, catalogue, file, files);
+    }
+
+    TestHost host{program_options};
+    Catalogue catalogue = fixture::catalogue_fixture();
+    DirectSaveFiles files{host.context};
+};
+
+TEST_F(DesignLoading, LoadsRecalculatesThreeTimesAndLeavesTheDesignUnchanged) {
+    put_design_file("SCOUT.MTD", vtol_scout());
+    DesignRecord design;
+    design.program_version = 3.2f;
+    const LoadOutcome outcome = load(design, "A:\\SCOUT");
+
+    ASSERT_TRUE(outcome.loaded) << outcome.message;
+    EXPECT_EQ(design.design_file, "A:\\SCOUT.MTD");
+    EXPECT_EQ(design.name, "Scout VTOL                    ");
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(design.program_version, 3.2f);
+    EXPECT_GT(design.available_lift, 0);
+    EXPECT_GT(design.total_cost, 0);
+
+    DesignRecord expected = vtol_scout();
+    fixture::calculate_as_loaded(expected, catalogue);
+    EXPECT_EQ(design.total_cost, expected.total_cost);
+    EXPECT_EQ(design.used_weight, expected.used_weight);
+    EXPECT_EQ(design.slot(slot::drive).value3, expected.slot(slot::drive).value3);
+}
+
+TEST_F(DesignLoading, TheSameFileGivesTheSameRecordWhateverCameBefore) {
+    put_design_file("SCOUT.MTD", vtol_scout());
+    put_design_file("CARRIER.MTD", tracked_carrier());
+
+    DesignRecord after_scout;
+    ASSERT_TRUE(load(after_scout, "A:\\SCOUT.MTD").loaded);
+    ASSERT_TRUE(load(after_scout, "A:\\CARRIER.MTD").loaded);
+    DesignRecord after_carrier;
+    ASSERT_TRUE(load(after_carrier, "A:\\CARRIER.MTD").loaded);
+    ASSERT_TRUE(load(after_carrier, "A:\\SCOUT.MTD").loaded);
+    ASSERT_TRUE(load(after_carrier, "A:\\CARRIER.MTD").loaded);
+    DesignRecord handed_over = tracked_carrier(); // fields the file does not store included
+    ASSERT_TRUE(load(handed_over, "A:\\CARRIER.MTD").loaded);
+
+    EXPECT_EQ(after_carrier, after_scout);
+    EXPECT_EQ(handed_over, after_scout);
+}
+
+TEST_F(DesignLoading, FurtherRecalculationsChangeNoFigure) {
+    put_design_file("SCOUT.MTD", vtol_scout());
+    DesignRecord design;
+    ASSERT_TRUE(load(design, "A:\\SCOUT.MTD").loaded);
+    DesignRecord loaded = design;
+    loaded.changed = 1; // what a recalculation says of every design
+
+    fixture::calculate(design, catalogue, recalc_category::all, 2);
+    EXPECT_EQ(design, loaded);
+}
+
+TEST_F(DesignLoading, AShortFileLeavesTheDesignAsItWas) {
+    std::vector<std::string> lines = design_file_lines(vtol_scout());
+    lines.resize(200);
+    host.drive_a.write("SHORT.MTD", testing_support::crlf_lines(lines));
+    DesignRecord design = tracked_carrier();
+    fixture::calculate(design, catalogue);
+    const DesignRecord before = design;
+
+    const LoadOutcome outcome = load(design, "A:\\SHORT.MTD");
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(outcome.message, "A:\\SHORT.MTD line 201: the file ends inside the design slots");
+    EXPECT_EQ(design, before);
+}
+
+TEST_F(DesignLoading, ATextFileThatIsNoDesignLeavesTheDesignAsItWas) {
+    host.drive_a.write("NOTES.MTD", "Scout car\r\nFast.\r\nLight.\r\nTwo crew.\r\nDiesel.\r\n"
+                                    "Wheels.\r\nRadio.\r\n");
+    DesignRecord design = tracked_carrier();
+    const DesignRecord before = design;
+
+    const LoadOutcome outcome = load(design, "A:\\NOTES.MTD");
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_THAT(outcome.message, HasSubstr("A:\\NOTES.MTD line 6: \"Wheels.\" is not the count"));
+    EXPECT_EQ(design, before);
+}
+
+TEST_F(DesignLoading, AMissingFileOrNoNameLoadsNothing) {
+    DesignRecord design = tracked_carrier();
+    const DesignRecord before = design;
+    const LoadOutcome missing = load(design, "A:\\GONE.MTD");
+    EXPECT_FALSE(missing.loaded);
+    EXPECT_EQ(missing.message, "There is no file A:\\GONE.MTD");
+    const LoadOutcome none = load(design, "  ");
+    EXPECT_FALSE(none.loaded);
+    EXPECT_EQ(none.message, "");
+    EXPECT_EQ(design, before);
+}
+
+TEST_F(DesignLoading, ChoicesOutsideTheirTablesCountAsBlankAndAreNamed) {
+    DesignRecord odd = vtol_scout();
+    odd.slot(slot::drive).value1 = 45;
+    odd.slot(slot::computer).value1 = 0;
+    odd.weapons[1].extras[weapon_extra::stabilizer] = 7;
+    put_design_file("ODD.MTD", odd);
+    DesignRecord design;
+
+    const LoadOutcome outcome = load(design, "A:\\ODD.MTD");
+    ASSERT_TRUE(outcome.loaded);
+    EXPECT_THAT(outcome.warnings,
+                ElementsAre("drive type 45 is outside its table (0-38) and counts as none",
+                            "computer model 0 is outside its table (1-25) and counts as the "
+                            "blank entry",
+                            "stabilizer level 7 is outside its table (0-5) and counts as none"));
+    EXPECT_EQ(design.slot(slot::drive).value1, 45); // kept as the file has it
+    EXPECT_EQ(design.available_lift, 0);
+}
+
+TEST_F(DesignLoading, ANameWithoutTheExtensionGetsIt) {
+    EXPECT_EQ(design_file_name("A:\\TANK"), "A:\\TANK.MTD");
+    EXPECT_EQ(design_file_name("A:\\tank.mtd"), "A:\\tank.mtd");
+    EXPECT_EQ(design_file_name("A:\\TANK.MTD.OLD"), "A:\\TANK.MTD.OLD");
+}
+
+// The profile step of the tests: records that it ran, and on what.
+std::vector<std::string> profile_steps;
+void record_profile_step(standutl::Context&, DesignRecord&, Catalogue&, std::string_view file,
+                         int index_mode, SaveFiles&) {
+    profile_steps.push_back(std::string(file) + " " + std::to_string(index_mode));
+}
+void failing_profile_step(standutl::Context&, DesignRecord&, Catalogue&, std::string_view, int,
+                          SaveFiles&) {
+    throw standutl::DiskError(standutl::disk_error::disk_full, "cannot write A:\\SCOUT.MTP");
+}
+
+TEST_F(DesignLoading, ASaveWritesTheFileItsDescriptionAndTheProfile) {
+    profile_steps.clear();
+    DesignRecord design = vtol_scout();
+    fixture::calculate(design, catalogue);
+    ASSERT_EQ(design.changed, 1);
+
+    const SaveOutcome outcome =
+        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save,
+                    files, record_profile_step);
+
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(design.design_file, "A:\\SCOUT.MTD");
+    EXPECT_THAT(profile_steps, ElementsAre("A:\\SCOUT.MTD 0"));
+    EXPECT_EQ(host.drive_a.read("SCOUT.MTD"),
+              testing_support::crlf_lines(design_file_lines(design)));
+    // The description's 40 characters: name, TL, class and the fit mark.
+    const std::string mark = design.valid == 1 ? std::string(1, standutl::cp437::square_root) : "N";
+    EXPECT_EQ(host.drive_a.read("DESCRIPT.ION"),
+              standutl::cp437::to_utf8("SCOUT.MTD Scout VTOL                     TLC (A) " + mark +
+                                       "\r\n"));
+}
+
+TEST_F(DesignLoading, AFailedSaveLeavesTheOldFileAndTheDesign) {
+    // A name at the longest a directory takes leaves no room for the temporary file's name, so
+    // that writing fails for any user.
+    const std::string name = std::string(250, 'S') + ".MTD";
+    host.drive_a.write(name, "old design\r\n");
+    DesignRecord design = vtol_scout();
+    fixture::calculate(design, catalogue);
+    const DesignRecord before = design;
+
+    const SaveOutcome outcome =
+        save_design(host.context, design, catalogue, "A:\\" + name, index_mode::menu_save, files,
+                    record_profile_step);
+
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_THAT(outcome.message, HasSubstr("Design not saved, A:\\SSS"));
+    EXPECT_THAT(outcome.message, HasSubstr(" is as it was: cannot write "));
+    EXPECT_EQ(design, before);
+    EXPECT_EQ(design.changed, 1);
+    EXPECT_EQ(host.drive_a.read(name), "old design\r\n");
+}
+
+TEST_F(DesignLoading, AProfileThatCannotBeWrittenLeavesTheDesignSaved) {
+    DesignRecord design = vtol_scout();
+    const SaveOutcome outcome =
+        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save,
+                    files, failing_profile_step);
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(outcome.message, "Design saved, but not its profile: cannot write A:\\SCOUT.MTP");
+    EXPECT_EQ(design.changed, 0);
+}
+
+TEST_F(DesignLoading, ASaveThenALoadGiveTheDesignBack) {
+    DesignRecord design = vtol_scout();
+    fixture::calculate_as_loaded(design, catalogue);
+    ASSERT_TRUE(save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", 0, files).saved);
+    ASSERT_TRUE(host.drive_a.read("SCOUT.MTP").size() > 0); // the profile writer ran
+
+    DesignRecord loaded;
+    ASSERT_TRUE(load(loaded, "A:\\SCOUT.MTD").loaded);
+    EXPECT_EQ(loaded, design);
+}
+
+} // namespace
+} // namespace motpost
