@@ -42,8 +42,7 @@ bool names_an_entry(const TableChoice& choice) {
 std::vector<TableChoice> table_choices(const DesignRecord& design, const Catalogue& catalogue) {
     const auto& s = design.slots;
     std::vector<TableChoice> choices = {
-        {"hull type",
-         static_cast<float>(standutl::numeric_value(s[slot::configuration].code)), 1,
+        {"hull type", static_cast<float>(standutl::numeric_value(s[slot::configuration].code)), 1,
          catalogue.hull_types.size()},
         {"configuration", s[slot::configuration].value1, 1, last_configuration},
         {"plant type", s[slot::power_plant].value1, 1, catalogue.power_plant_types.size()},
@@ -65,8 +64,8 @@ std::vector<TableChoice> table_choices(const DesignRecord& design, const Catalog
             continue;
         }
         const auto& extras = weapon.extras;
-        choices.push_back({"mount type", extras[weapon_extra::mount], no_choice,
-                           catalogue.mount_types.size()});
+        choices.push_back(
+            {"mount type", extras[weapon_extra::mount], no_choice, catalogue.mount_types.size()});
         choices.push_back(
             {"laser guide level", extras[weapon_extra::laser_guide], no_choice, last_guide});
         choices.push_back(

@@ -63,9 +63,8 @@ LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalo
 // What a save runs once the design file and its description are written: the profile writer,
 // with the file's name and the save's index mode. Throws standutl::DiskError when it cannot
 // write its files.
-using ProfileStep = void (*)(standutl::Context& context, DesignRecord& design,
-                             Catalogue& catalogue, std::string_view design_file, int index_mode,
-                             SaveFiles& files);
+using ProfileStep = void (*)(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                             std::string_view design_file, int index_mode, SaveFiles& files);
 
 // Saves the design under a DOS name through `files`: the design file, its description, then the
 // profile step. An empty name saves nothing.

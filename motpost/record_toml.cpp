@@ -71,6 +71,11 @@ std::string type_name(const toml::node& node) {
     }
 }
 
+std::string text_as(std::string_view text, Texts texts) {
+    return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
+                                             : std::string(text));
+}
+
 std::string keyed(const std::string& place, std::string_view key) {
     return place + ", " + std::string(key);
 }
@@ -101,20 +106,20 @@ toml::array real_array(std::span<const float> values) {
     return array;
 }
 
-toml::table slot_record_table(const SlotRecord& record) {
+toml::table slot_record_table(const SlotRecord& record, Texts texts) {
     toml::table table;
-    table.insert("name", utf8_text(record.name));
-    table.insert("code", utf8_text(record.code));
+    table.insert("name", text_as(record.name, texts));
+    table.insert("code", text_as(record.code, texts));
     for (const SlotRealField& field : slot_real_fields) {
         insert_real(table, field.key, record.*field.member);
     }
     return table;
 }
 
-toml::table weapon_record_table(const WeaponRecord& record) {
+toml::table weapon_record_table(const WeaponRecord& record, Texts texts) {
     toml::table table;
     for (const WeaponTextField& field : weapon_text_fields) {
-        table.insert(field.key, utf8_text(record.*field.member));
+        table.insert(field.key, text_as(record.*field.member, texts));
     }
     for (const WeaponRealField& field : weapon_real_fields) {
         insert_real(table, field.key, record.*field.member);

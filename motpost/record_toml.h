@@ -48,8 +48,12 @@ void insert_real(toml::table& table, std::string_view key, float value);
 void push_real(toml::array& array, float value);
 toml::array real_array(std::span<const float> values);
 
-toml::table slot_record_table(const SlotRecord& record);
-toml::table weapon_record_table(const WeaponRecord& record);
+// How a record's texts go into its table: whole at their width (files that give the record
+// back), or without their trailing blanks (what a reader of the JSON output wants).
+enum class Texts { whole, trimmed };
+
+toml::table slot_record_table(const SlotRecord& record, Texts texts = Texts::whole);
+toml::table weapon_record_table(const WeaponRecord& record, Texts texts = Texts::whole);
 
 // The node as a real (a TOML integer or float) within the 32-bit range.
 float real_from(const toml::node& node, const std::string& place);

@@ -143,10 +143,14 @@ toml::table design_table(const DesignRecord& design) {
     for (const RealField& field : design_reals) {
         record_toml::insert_real(table, field.key, design.*field.member);
     }
-    table.insert(slots_key, records_array(design.slots, record_toml::slot_record_table));
-    table.insert(weapons_key, records_array(design.weapons, record_toml::weapon_record_table));
-    table.insert(custom_features_key,
-                 records_array(design.custom_features, record_toml::slot_record_table));
+    const auto slot_table = [](const SlotRecord& record) {
+        return record_toml::slot_record_table(record);
+    };
+    table.insert(slots_key, records_array(design.slots, slot_table));
+    table.insert(weapons_key, records_array(design.weapons, [](const WeaponRecord& record) {
+                     return record_toml::weapon_record_table(record);
+                 }));
+    table.insert(custom_features_key, records_array(design.custom_features, slot_table));
     for_each_list(design, [&](std::string_view key, std::span<const float> values) {
         table.insert(key, record_toml::real_array(values));
     });

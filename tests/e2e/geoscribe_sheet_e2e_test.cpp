@@ -14,19 +14,8 @@ namespace fs = std::filesystem;
 using testing_support::read_file;
 using testing_support::TempDir;
 
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
 ProgramRun geoscribe(const TempDir& dir, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), program_path("geoscribe").string());
-    ProgramRun run;
-    const fs::path errors = dir.path() / "stderr.txt";
-    run.output = run_capture(arguments, &run.status, errors);
-    run.errors = read_file(errors);
-    return run;
+    return run_program("geoscribe", std::move(arguments), dir.path());
 }
 
 class GeoscribeSheet : public testing::Test {

@@ -119,6 +119,16 @@ std::string run_capture(const std::vector<std::string>& argv, int* exit_status,
     return output;
 }
 
+ProgramRun run_program(const std::string& name, std::vector<std::string> arguments,
+                       const fs::path& scratch) {
+    arguments.insert(arguments.begin(), program_path(name).string());
+    ProgramRun run;
+    const fs::path errors = scratch / "stderr.txt";
+    run.output = run_capture(arguments, &run.status, errors);
+    run.errors = testing_support::read_file(errors);
+    return run;
+}
+
 TmuxSession::TmuxSession(const std::string& command, SessionOptions options)
     : directory_(options.directory.empty() ? scratch_.path() : options.directory),
       socket_("terragraph-e2e-" + std::to_string(::getpid()) + "-" +

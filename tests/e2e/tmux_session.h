@@ -81,4 +81,15 @@ long program_pid(const TmuxSession& session);
 std::string run_capture(const std::vector<std::string>& argv, int* exit_status = nullptr,
                         const std::filesystem::path& error_file = {});
 
+// What a built program run without the terminal gave: its exit status and both outputs.
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+// Runs a built program with arguments; its standard error passes through a file in `scratch`.
+ProgramRun run_program(const std::string& name, std::vector<std::string> arguments,
+                       const std::filesystem::path& scratch);
+
 } // namespace e2e

@@ -1,7 +1,6 @@
-#include "motpost/design_loading.h"
-
 #include "catalogue_fixture.h"
 #include "motpost/design_file.h"
+#include "motpost/design_loading.h"
 #include "motpost/motpost_options.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
@@ -198,9 +197,8 @@ TEST_F(DesignLoading, ASaveWritesTheFileItsDescriptionAndTheProfile) {
     fixture::calculate(design, catalogue);
     ASSERT_EQ(design.changed, 1);
 
-    const SaveOutcome outcome =
-        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save,
-                    files, record_profile_step);
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\SCOUT.MTD",
+                                            index_mode::menu_save, files, record_profile_step);
 
     EXPECT_TRUE(outcome.saved);
     EXPECT_EQ(outcome.message, "");
@@ -225,9 +223,8 @@ TEST_F(DesignLoading, AFailedSaveLeavesTheOldFileAndTheDesign) {
     fixture::calculate(design, catalogue);
     const DesignRecord before = design;
 
-    const SaveOutcome outcome =
-        save_design(host.context, design, catalogue, "A:\\" + name, index_mode::menu_save, files,
-                    record_profile_step);
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\" + name,
+                                            index_mode::menu_save, files, record_profile_step);
 
     EXPECT_FALSE(outcome.saved);
     EXPECT_THAT(outcome.message, HasSubstr("Design not saved, A:\\SSS"));
@@ -239,9 +236,8 @@ TEST_F(DesignLoading, AFailedSaveLeavesTheOldFileAndTheDesign) {
 
 TEST_F(DesignLoading, AProfileThatCannotBeWrittenLeavesTheDesignSaved) {
     DesignRecord design = vtol_scout();
-    const SaveOutcome outcome =
-        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save,
-                    files, failing_profile_step);
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\SCOUT.MTD",
+                                            index_mode::menu_save, files, failing_profile_step);
     EXPECT_TRUE(outcome.saved);
     EXPECT_EQ(outcome.message, "Design saved, but not its profile: cannot write A:\\SCOUT.MTP");
     EXPECT_EQ(design.changed, 0);

@@ -1,0 +1,49 @@
+#include "motpost/command_line_json.h"
+
+#include "motpost/catalogue_file.h"
+#include "motpost/design_json.h"
+#include "motpost/design_loading.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
+#include "standutl/screen/answering_console.h"
+
+#include <string>
+#include <vector>
+
+namespace motpost {
+namespace {
+
+constexpr int exit_bad_file = 2;
+
+} // namespace
+
+int run_command_line_json(const JsonRequest& request, std::ostream& output, std::ostream& errors) {
+    Catalogue catalogue;
+    std::vector<std::string> lines;
+    try {
+        catalogue = read_catalogue_file(request.catalogue);
+        lines = standutl::read_text_lines(request.design_file).lines;
+    } catch (const CatalogueError& error) {
+        errors << "motpost: " << error.what() << '\n';
+        return exit_bad_file;
+    } catch (const standutl::DiskError& error) {
+        errors << "motpost: " << error.what() << '\n';
+        return exit_bad_file;
+    }
+
+    standutl::AnsweringConsole console;
+    DesignRecord design;
+    const LoadOutcome loaded =
+        load_design_lines(console, design, catalogue, lines, request.design_file.string());
+    if (!loaded.loaded) {
+        errors << "motpost: " << loaded.message << '\n';
+        return exit_bad_file;
+    }
+    for (const std::string& warning : loaded.warnings) {
+        errors << "motpost: warning: " << warning << '\n';
+    }
+    output << design_json(design, catalogue);
+    return output ? 0 : 1;
+}
+
+} // namespace motpost

@@ -1,0 +1,20 @@
+// motpost without the terminal: one design file loaded as the program loads it (reset, read,
+// recalculated three times) against a catalogue file, and written as JSON to standard output.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+namespace motpost {
+
+struct JsonRequest {
+    std::filesystem::path design_file; // a host path, read directly
+    std::filesystem::path catalogue;   // the catalogue file
+};
+
+// Returns the exit status: 0, or 2 after a message on `errors` for a design file that is
+// missing, unreadable or no whole design, or a catalogue that cannot be read or is refused.
+// Choices outside their tables are reported on `errors` as warnings.
+int run_command_line_json(const JsonRequest& request, std::ostream& output, std::ostream& errors);
+
+} // namespace motpost
