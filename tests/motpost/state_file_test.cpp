@@ -24,7 +24,7 @@ HandOverState sample_state() {
     design.used_weight = 1.0f / 3.0f;
     design.used_power = 0.1f;
     design.total_cost = 1234567.8f;
-    design.support_cost = 185185170;
+    design.support_cost = 185185168.0f;
     design.sensor_bands = {0, 3, 2, 1, 4, 5};
     design.vehicle_crew[0][0] = 4;
     design.craft_crew[0][0] = 2;
