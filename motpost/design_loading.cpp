@@ -82,7 +82,11 @@ bool is_blank(std::string_view text) {
 
 std::string design_file_name(std::string_view file) {
     std::string name(file);
-    if (standutl::to_upper(name).find(design_extension) == std::string::npos) {
+    const bool has_extension =
+        name.size() >= design_extension.size() &&
+        standutl::equal_ignoring_case(name.substr(name.size() - design_extension.size()),
+                                      design_extension);
+    if (!has_extension) {
         name += design_extension;
     }
     return name;

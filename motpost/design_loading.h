@@ -41,7 +41,7 @@ struct [[nodiscard]] SaveOutcome {
     std::string message; // what went wrong: the design file, or the profile after it
 };
 
-// The name of a design file: ".MTD" added when the name holds no ".MTD".
+// The name of a design file: ".MTD" added when the name does not end in it (in any case).
 std::string design_file_name(std::string_view file);
 
 // The choices of a design that name no entry of their table (a drive type 45, a computer model
@@ -55,8 +55,8 @@ LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
                               Catalogue& catalogue, const std::vector<std::string>& lines,
                               std::string_view file);
 
-// Loads the design file of a DOS name (".MTD" added when missing) through `files`. A name that
-// is empty or names no file loads nothing, and the design stays as it was.
+// Loads the design file of a DOS name (".MTD" added when it does not end so) through `files`. A
+// name that is empty or names no file loads nothing, and the design stays as it was.
 LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                         std::string_view file, SaveFiles& files);
 

@@ -177,7 +177,10 @@ TEST_F(DesignLoading, ChoicesOutsideTheirTablesCountAsBlankAndAreNamed) {
 TEST_F(DesignLoading, ANameWithoutTheExtensionGetsIt) {
     EXPECT_EQ(design_file_name("A:\\TANK"), "A:\\TANK.MTD");
     EXPECT_EQ(design_file_name("A:\\tank.mtd"), "A:\\tank.mtd");
-    EXPECT_EQ(design_file_name("A:\\TANK.MTD.OLD"), "A:\\TANK.MTD.OLD");
+    EXPECT_EQ(design_file_name("A:\\tank.Mtd"), "A:\\tank.Mtd");
+    // Holding ".MTD" somewhere else is not ending in it.
+    EXPECT_EQ(design_file_name("A:\\TANK.MTD.OLD"), "A:\\TANK.MTD.OLD.MTD");
+    EXPECT_EQ(design_file_name("A:\\MTD"), "A:\\MTD.MTD");
 }
 
 // The profile step of the tests: records that it ran, and on what.

@@ -1,0 +1,264 @@
+#include "motpost/batch.h"
+
+#include "motpost/design_loading.h"
+#include "motpost/help_sources.h"
+#include "motpost/profile_writer.h"
+#include "motpost/recalculation.h"
+#include "motpost/status_header.h"
+#include "standutl/dialogs/field_editor.h"
+#include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/screen_text.h"
+#include "standutl/dialogs/status_notice.h"
+#include "standutl/format/cp437.h"
+#include "standutl/format/number_text.h"
+#include "standutl/format/text_util.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/program_flow.h"
+#include "text/text_editor.h"
+#include "text/text_lines.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace motpost {
+namespace {
+
+using namespace std::chrono_literals;
+using standutl::LineEnd;
+
+constexpr auto no_files_wait = 2s;
+constexpr auto progress_wait = 1s;
+constexpr auto complete_wait = 10s;
+constexpr int progress_first_row = 5;
+constexpr int root_field_width = 31;
+
+constexpr std::string_view feeder_question = "Create QH feeder files/Do not create";
+constexpr double do_not_create = 2;
+constexpr std::string_view drive_letters = "A/B/C/D/E/F/G/H/I/J/K/L/M/N/O/P/Q/R/S/T/U/V/W/X/Y/Z";
+constexpr std::string_view directory_list_name = "DIRS.MOT";
+constexpr int directory_list_lines = 15;
+constexpr text::TextWindow directory_list_window{directory_list_lines, 7, 1, 80};
+
+std::string file_name_of(std::string_view file) {
+    const std::size_t backslash = file.rfind('\\');
+    return std::string(backslash == std::string_view::npos ? file : file.substr(backslash + 1));
+}
+
+std::string with_backslash(std::string_view directory) {
+    std::string ended = standutl::trim_trailing_blanks(directory);
+    if (ended.empty() || ended.back() != '\\') {
+        ended += '\\';
+    }
+    return ended;
+}
+
+// Waits the time or until a key comes; "Q" then ends the program, as in every key wait.
+void wait_or_key(standutl::Context& context, std::chrono::milliseconds time) {
+    if (!context.console.key_within(time)) {
+        return;
+    }
+    if (standutl::upper_key(context.console.read_key()) == "Q") {
+        standutl::end_program(context);
+    }
+}
+
+void clear_with_header(standutl::Context& context, const DesignRecord& design,
+                       const Catalogue& catalogue) {
+    context.console.set_colour(standutl::colour::white, standutl::colour::black);
+    context.console.clear_screen();
+    draw_status_header(context.console, design, catalogue);
+    context.console.set_colour(standutl::colour::white, standutl::colour::black);
+}
+
+// The progress list under the header: a line for each design so far. Only the lines that stay
+// on the screen are printed; the screen comes out as if every line had scrolled past.
+void show_progress(standutl::Context& context, const DesignRecord& design,
+                   const Catalogue& catalogue, const std::vector<DesignOutcome>& outcomes) {
+    clear_with_header(context, design, catalogue);
+    context.console.locate(progress_first_row, 1);
+    // At most the rows above the last one stay: every earlier line scrolls off the screen.
+    const int count = static_cast<int>(outcomes.size());
+    const int first = std::max(0, count - (standutl::ScreenGrid::rows - 1));
+    for (int number = first; number < count; ++number) {
+        context.console.print_text(
+            " " + progress_text(number + 1, count, outcomes[number].file, outcomes[number]));
+    }
+}
+
+void show_no_files(standutl::Context& context) {
+    context.console.clear_screen();
+    context.console.print_text("");
+    context.console.print_text("No files...");
+    wait_or_key(context, no_files_wait);
+}
+
+// The question of the help-source files; their root when they are to be built.
+std::optional<std::string> ask_for_help_root(standutl::Context& context) {
+    context.lib.menu_choice = do_not_create;
+    standutl::option_line(context, feeder_question);
+    if (context.lib.menu_choice != 1) {
+        return std::nullopt;
+    }
+    standutl::clear_prompt_line(context);
+    context.console.print_text("Root for QH files ", LineEnd::none);
+    std::string field(root_field_width, ' ');
+    int row = 0;
+    int col = 0;
+    return with_backslash(standutl::edit_field(context, field, row, col));
+}
+
+void show_help_error(standutl::Context& context, const standutl::DiskError& error) {
+    standutl::show_notice(context, std::string("Help-source files not written: ") + error.what());
+}
+
+} // namespace
+
+std::string progress_text(int number, int count, std::string_view shown,
+                          const DesignOutcome& outcome) {
+    std::string text = standutl::number_bare(number) + " of " + standutl::number_bare(count) + " " +
+                       std::string(shown);
+    switch (outcome.result) {
+    case DesignResult::fits:
+        return text + " done " + standutl::cp437::square_root;
+    case DesignResult::does_not_fit:
+        return text + " done No " + file_name_of(outcome.file) + " not ok";
+    case DesignResult::not_loaded:
+        return text + " not loaded: " + outcome.message;
+    case DesignResult::not_saved:
+        break;
+    }
+    return text + " not saved: " + outcome.message;
+}
+
+DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                            DirectoryBatch& files, const std::string& file, int index_mode) {
+    context.lib.automatic_run = true;
+    const LoadOutcome loaded = load_design(context, design, catalogue, file, files);
+    if (!loaded.loaded) {
+        return {file, DesignResult::not_loaded, loaded.message};
+    }
+    recalculate(context.console, design, catalogue);
+    const bool fits = design.valid == 1;
+    clear_with_header(context, design, catalogue);
+    const SaveOutcome saved = save_design(context, design, catalogue, file, index_mode, files);
+    if (!saved.saved || !saved.message.empty()) {
+        return {file, DesignResult::not_saved, saved.message};
+    }
+    return {file, fits ? DesignResult::fits : DesignResult::does_not_fit, {}};
+}
+
+void resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                      DirectoryBatch& files, int index_mode,
+                      const std::function<void(int, const DesignOutcome&)>& after_each) {
+    const std::vector<std::string> designs = files.design_files();
+    try {
+        for (std::size_t k = 0; k < designs.size(); ++k) {
+            after_each(static_cast<int>(k) + 1,
+                       resave_design(context, design, catalogue, files, designs[k], index_mode));
+        }
+    } catch (...) {
+        // The program ends or the batch breaks off: what was saved is put in place all the same.
+        try {
+            files.finish();
+        } catch (const standutl::DiskError&) {
+        }
+        throw;
+    }
+    files.finish();
+}
+
+void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+           std::string_view directory, std::string& help_root) {
+    const std::string listed = with_backslash(directory);
+    std::optional<DirectoryBatch> files;
+    try {
+        files.emplace(context, listed);
+    } catch (const standutl::DiskError&) {
+        // A drive without a disk, a directory that is not there or cannot be read: no files.
+    }
+    if (!files || files->design_files().empty()) {
+        show_no_files(context);
+        return;
+    }
+    std::optional<HelpSources> help;
+    if (std::optional<std::string> root = ask_for_help_root(context)) {
+        help_root = *root;
+        help.emplace(context.drives, help_root);
+        files->gather_help_into(&*help);
+    }
+    const int index_mode = help ? index_mode::help_source : index_mode::batch_save;
+    std::vector<DesignOutcome> outcomes;
+    try {
+        resave_directory(context, design, catalogue, *files, index_mode,
+                         [&](int, const DesignOutcome& outcome) {
+                             outcomes.push_back(outcome);
+                             show_progress(context, design, catalogue, outcomes);
+                             wait_or_key(context, progress_wait);
+                         });
+    } catch (const standutl::DiskError& error) {
+        standutl::show_notice(context, std::string("Designs not saved: ") + error.what());
+    }
+    if (help) {
+        try {
+            help->write();
+        } catch (const standutl::DiskError& error) {
+            show_help_error(context, error);
+        }
+    }
+    context.console.print_text("    Complete. Press any key");
+    wait_or_key(context, complete_wait);
+}
+
+std::string listed_directory(char drive, std::string_view line) {
+    const std::string directory = standutl::trim_trailing_blanks(line);
+    if (directory.size() >= 2 && directory[1] == ':') {
+        return directory;
+    }
+    const std::size_t start = directory.find_first_not_of('\\');
+    return std::string(1, drive) + ":\\" +
+           (start == std::string::npos ? std::string() : directory.substr(start));
+}
+
+void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                 std::string_view standard_directory, std::string& help_root) {
+    clear_with_header(context, design, catalogue);
+    context.console.locate(20, 1);
+    context.console.print_text("Select disk drive");
+    const char standard_drive = standard_directory.size() >= 2 && standard_directory[1] == ':'
+                                    ? standutl::to_upper(standard_directory.substr(0, 1))[0]
+                                    : 'A';
+    context.lib.menu_choice = standard_drive >= 'A' && standard_drive <= 'Z'
+                                  ? static_cast<double>(standard_drive - 'A' + 1)
+                                  : 1;
+    standutl::option_line(context, drive_letters);
+    const char drive = context.lib.menu_word.empty() ? 'A' : context.lib.menu_word[0];
+    const std::string list_file = std::string(1, drive) + ":\\" + std::string(directory_list_name);
+
+    text::TextTable lines;
+    try {
+        text::load_text(context, lines, list_file, directory_list_lines);
+    } catch (const standutl::DiskError& error) {
+        standutl::show_notice(context,
+                              std::string("Cannot read ") + list_file + ": " + error.what());
+        return;
+    }
+    context.console.clear_screen();
+    draw_status_header(context.console, design, catalogue);
+    standutl::print_centred(context, "Give subdirectories to resave", 5, standutl::colour::green);
+    text::edit_text(context, lines, directory_list_window);
+    if (context.lib.menu_word == "ABANDONED") {
+        return;
+    }
+    text::save_text(context, lines, list_file, directory_list_lines);
+    for (int line = 0; line < directory_list_lines && line < static_cast<int>(lines.size());
+         ++line) {
+        if (!standutl::trim_blanks(lines[static_cast<std::size_t>(line)]).empty()) {
+            batch(context, design, catalogue,
+                  listed_directory(drive, lines[static_cast<std::size_t>(line)]), help_root);
+        }
+    }
+}
+
+} // namespace motpost

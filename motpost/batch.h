@@ -1,0 +1,66 @@
+// Batch re-saving: every design of a directory loaded, recalculated and saved again (which
+// rewrites its profile), with a list of which designs still fit; optionally building the
+// help-source files of a help index over all the profiles. "5" on the menu runs it over one
+// directory, "%" over the list of directories in DIRS.MOT in a drive's root; `motpost --resave`
+// runs the same work without the screens.
+#pragma once
+
+#include "motpost/design_record.h"
+#include "motpost/directory_batch.h"
+#include "standutl/context.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace motpost {
+
+class HelpSources;
+
+// What became of one design of a batch.
+enum class DesignResult { fits, does_not_fit, not_loaded, not_saved };
+
+struct DesignOutcome {
+    std::string file; // the full DOS name, as listed
+    DesignResult result = DesignResult::fits;
+    std::string message; // why it was not loaded or not saved
+};
+
+// "3 of 12 A:\DIR\TANK.MTD done √", "... done No TANK.MTD not ok", "... not loaded: <message>"
+// or "... not saved: <message>"; `shown` is the file as the line names it.
+std::string progress_text(int number, int count, std::string_view shown,
+                          const DesignOutcome& outcome);
+
+// Loads one listed design, recalculates it and saves it again under its name with the index
+// mode (1 with help-source files, else 2), its files going where the batch puts them. A design
+// that cannot be loaded is not saved: the design in memory stays as it was. A design that cannot
+// be saved keeps its old file.
+DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                            DirectoryBatch& files, const std::string& file, int index_mode);
+
+// Re-saves every design of the directory in its order, calling `after_each` with the design's
+// number (from 1) and outcome, and puts the directory's files in place on every way out (an
+// end of the program from inside `after_each` included). Throws standutl::DiskError when they
+// cannot be put in place.
+void resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                      DirectoryBatch& files, int index_mode,
+                      const std::function<void(int, const DesignOutcome&)>& after_each);
+
+// "5": the batch over one directory (a DOS path; a backslash is added when it has none), with
+// its screens: "No files...", the question of the help-source files and their root, the
+// progress list after each design, "Complete". The root of the help-source files is kept in
+// help_root for the program's life.
+void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+           std::string_view directory, std::string& help_root);
+
+// "%": the batch over every directory listed in DIRS.MOT in the root of a chosen drive (the
+// drive of the standard working directory offered first, A when there is none), after the user
+// has edited the list; the edited list is written back unless the editing was abandoned.
+void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                 std::string_view standard_directory, std::string& help_root);
+
+// A line of DIRS.MOT as the directory it names: with a drive letter as it stands, otherwise
+// below the root of the chosen drive; trailing blanks removed.
+std::string listed_directory(char drive, std::string_view line);
+
+} // namespace motpost
