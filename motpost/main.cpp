@@ -1,12 +1,17 @@
 // motpost: the post-design program of the vehicle design family. The main design program starts
 // it with a hand-over state; on the command line it writes a design file's recalculated record
-// as JSON.
+// as JSON, a design's profile, or re-saves whole directories of designs.
 #include "motpost/catalogue_file.h"
+#include "motpost/command_line_batch.h"
 #include "motpost/command_line_json.h"
+#include "standutl/host/host_clock.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,14 +24,33 @@ int main(int argc, char** argv) {
     CLI::App app{"motpost: the post-design program of the vehicle design family. The main design "
                  "program (motoria) starts it with the design it hands over.\nOn the command line "
                  "it loads a design file (.MTD) as the program does and writes the recalculated "
-                 "design as JSON."};
+                 "design as JSON or its profile, or re-saves every design of directories."};
     std::string catalogue = motpost::default_catalogue_path().string();
     std::string json_file;
     app.add_option("--catalogue", catalogue, "The component catalogue (a TOML file)")
         ->capture_default_str();
-    app.add_option("--json", json_file,
-                   "Load this design file, recalculate it and write the design record as JSON to "
-                   "standard output, without the terminal");
+    auto* json = app.add_option(
+        "--json", json_file,
+        "Load this design file, recalculate it and write the design record as JSON to "
+        "standard output, without the terminal");
+    std::string profile_file;
+    std::vector<std::string> resave_directories;
+    std::string help_root;
+    auto* profile = app.add_option("--profile", profile_file,
+                                   "Load this design file and write its profile, as a save writes "
+                                   "it, to standard output; no file is written");
+    auto* resave =
+        app.add_option("--resave", resave_directories,
+                       "Load, recalculate and save every design file of these directories with "
+                       "its profile and description, one line a design; exit status 1 when a "
+                       "design does not fit, 2 when a design or directory cannot be read")
+            ->expected(1, -1);
+    app.add_option("--help-files", help_root,
+                   "With --resave: build the help-source files (MOTQCN.TXT, MOTIND?.TXT, "
+                   "MOTQH.TXT) of all the profiles in this directory")
+        ->needs(resave);
+    json->excludes(profile)->excludes(resave);
+    profile->excludes(resave);
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -35,6 +59,25 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
 
+    if (!profile_file.empty() || !resave_directories.empty()) {
+        try {
+            standutl::SystemClock clock;
+            if (!profile_file.empty()) {
+                return motpost::print_profile(catalogue, profile_file, clock, std::cout, std::cerr);
+            }
+            const std::vector<std::filesystem::path> directories(resave_directories.begin(),
+                                                                 resave_directories.end());
+            std::optional<std::filesystem::path> help;
+            if (!help_root.empty()) {
+                help = help_root;
+            }
+            return motpost::resave_directories(catalogue, directories, help, clock, std::cout,
+                                               std::cerr);
+        } catch (const std::exception& error) {
+            std::cerr << "motpost: " << error.what() << '\n';
+            return 2;
+        }
+    }
     if (json_file.empty()) {
         std::cerr << "motpost: there is no hand-over state: the main design program (motoria) "
                      "starts motpost with one; see motpost --help\n";

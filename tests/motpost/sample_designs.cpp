@@ -3,6 +3,8 @@
 #include "motpost/design_loading.h"
 #include "motpost/design_reset.h"
 #include "motpost/motpost_options.h"
+#include "motpost/profile_writer.h"
+#include "motpost/program_chain.h"
 #include "motpost/recalculation.h"
 #include "motpost/save_files.h"
 #include "standutl/format/text_util.h"
@@ -10,6 +12,7 @@
 #include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
+#include "standutl/testing/fixed_clock.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -536,33 +539,33 @@ std::vector<SampleDesign> sample_designs(const Catalogue& catalogue) {
     return designs;
 }
 
-namespace {
-
-// The main design program hands over no profile writer: the samples get their profiles when a
-// user or a batch saves them.
-void no_profile(standutl::Context&, DesignRecord&, Catalogue&, std::string_view, int, SaveFiles&) {}
-
-} // namespace
+// The day the sample profiles were written, fixed so that they stay as they are from day to day.
+constexpr std::string_view sample_day = "12-31-2026";
 
 void write_sample_designs(const std::filesystem::path& directory, Catalogue& catalogue) {
     standutl::Host host(directory);
+    standutl::FixedClock clock{0, std::string(sample_day)};
+    host.use_clock(clock);
     standutl::AnsweringConsole console;
     standutl::RandomDice dice(1);
     standutl::Context context = host.context(console, dice, program_options);
     DirectSaveFiles files(context);
     for (SampleDesign& sample : sample_designs(catalogue)) {
         DesignRecord& design = sample.design;
+        // As the stand-in main design program hands a design over.
+        design.program_version = stand_in_version;
         for (int pass = 0; pass < passes_of_a_load; ++pass) {
             recalculate(console, design, catalogue);
         }
-        const SaveOutcome saved =
-            save_design(context, design, catalogue, "A:\\" + sample.file, 0, files, no_profile);
-        if (!saved.saved) {
-            throw std::runtime_error(saved.message);
-        }
+        // The notes first: the profile copies them.
         if (!sample.notes.empty()) {
             standutl::write_text_lines(
                 directory / (sample.file.substr(0, sample.file.find('.')) + ".MTN"), sample.notes);
+        }
+        const SaveOutcome saved = save_design(context, design, catalogue, "A:\\" + sample.file,
+                                              index_mode::menu_save, files);
+        if (!saved.saved || !saved.message.empty()) {
+            throw std::runtime_error(saved.message);
         }
     }
 }

@@ -1,0 +1,206 @@
+#include "motpost/command_line_batch.h"
+
+#include "motpost/batch.h"
+#include "motpost/catalogue_file.h"
+#include "motpost/design_loading.h"
+#include "motpost/design_reset.h"
+#include "motpost/directory_batch.h"
+#include "motpost/help_sources.h"
+#include "motpost/motpost_options.h"
+#include "motpost/profile_writer.h"
+#include "motpost/program_chain.h"
+#include "standutl/format/cp437.h"
+#include "standutl/host/dice.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/host.h"
+#include "standutl/host/text_file.h"
+#include "standutl/screen/answering_console.h"
+
+#include <algorithm>
+
+namespace motpost {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view program_prefix = "motpost: ";
+
+standutl::Environment no_settings() {
+    return [](std::string_view) { return std::optional<std::string>(); };
+}
+
+fs::path directory_of(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// The files of a save with the profile kept instead of written, and no description set.
+class CapturedProfile : public SaveFiles {
+public:
+    explicit CapturedProfile(standutl::Context& context) : beside_(context) {}
+
+    std::optional<std::vector<std::string>> read_if_present(std::string_view file) override {
+        return beside_.read_if_present(file);
+    }
+    void write(std::string_view, const std::vector<std::string>& lines) override {
+        profile = lines;
+    }
+    void describe(std::string_view, std::string_view) override {}
+
+    std::vector<std::string> profile;
+
+private:
+    DirectSaveFiles beside_;
+};
+
+void print_lines(std::ostream& output, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        output << standutl::cp437::to_utf8(line) << "\r\n";
+    }
+}
+
+std::optional<Catalogue> read_catalogue(const fs::path& file, std::ostream& errors) {
+    try {
+        return read_catalogue_file(file);
+    } catch (const CatalogueError& error) {
+        errors << program_prefix << error.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+// A design fresh from the stand-in main design program, as a save from it would find it.
+DesignRecord stand_in_design() {
+    DesignRecord design;
+    reset_design(design);
+    design.program_version = stand_in_version;
+    return design;
+}
+
+// The worst of two outcomes: a file that could not be read outweighs a design that does not fit.
+int worse(int status, int other) {
+    return std::max(status, other);
+}
+
+// The messages name a design by its name on drive A, which the user knows as a host path.
+void replace_all(std::string& text, const std::string& name, const std::string& shown) {
+    for (std::size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + shown.size())) {
+        text.replace(at, name.size(), shown);
+    }
+}
+
+int status_of(const DesignOutcome& outcome) {
+    switch (outcome.result) {
+    case DesignResult::fits:
+        return exit_status::all_fit;
+    case DesignResult::does_not_fit:
+        return exit_status::some_do_not_fit;
+    case DesignResult::not_loaded:
+    case DesignResult::not_saved:
+        break;
+    }
+    return exit_status::unreadable;
+}
+
+} // namespace
+
+int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
+                  standutl::Clock& clock, std::ostream& output, std::ostream& errors) {
+    std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
+    if (!catalogue) {
+        return exit_status::unreadable;
+    }
+    std::vector<std::string> lines;
+    try {
+        lines = standutl::read_text_lines(design_file).lines;
+    } catch (const standutl::DiskError& error) {
+        errors << program_prefix << error.what() << '\n';
+        return exit_status::unreadable;
+    }
+    standutl::AnsweringConsole console;
+    standutl::Host host(directory_of(design_file), no_settings());
+    host.use_clock(clock);
+    standutl::RandomDice dice(0);
+    standutl::Context context = host.context(console, dice, program_options);
+
+    DesignRecord design = stand_in_design();
+    const LoadOutcome loaded =
+        load_design_lines(console, design, *catalogue, lines, design_file.string());
+    if (!loaded.loaded) {
+        errors << program_prefix << loaded.message << '\n';
+        return exit_status::unreadable;
+    }
+    for (const std::string& warning : loaded.warnings) {
+        errors << program_prefix << "warning: " << warning << '\n';
+    }
+    // The design's directory is drive A, where the profile step finds the notes beside it.
+    CapturedProfile files(context);
+    write_profile(context, design, *catalogue,
+                  "A:\\" + standutl::shown_name(design_file.filename()), index_mode::menu_save,
+                  files);
+    print_lines(output, files.profile);
+    return output ? exit_status::all_fit : exit_status::unreadable;
+}
+
+int resave_directories(const fs::path& catalogue_file, const std::vector<fs::path>& directories,
+                       const std::optional<fs::path>& help_root, standutl::Clock& clock,
+                       std::ostream& output, std::ostream& errors) {
+    std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
+    if (!catalogue) {
+        return exit_status::unreadable;
+    }
+    standutl::AnsweringConsole console;
+    standutl::Host host(fs::current_path(), no_settings());
+    host.use_clock(clock);
+    standutl::RandomDice dice(0);
+    standutl::Context context = host.context(console, dice, program_options);
+    // The help-source files have a drive of their own, so that every directory can be drive A.
+    std::optional<standutl::Drives> help_drive;
+    std::optional<HelpSources> help;
+    if (help_root && !fs::is_directory(*help_root)) {
+        errors << program_prefix
+               << "no such directory for the help-source files: " << help_root->string() << '\n';
+        return exit_status::unreadable;
+    }
+    if (help_root) {
+        help_drive.emplace(*help_root, no_settings());
+        help_drive->map('A', *help_root);
+        help.emplace(*help_drive, "A:\\");
+    }
+
+    DesignRecord design = stand_in_design();
+    int status = exit_status::all_fit;
+    for (const fs::path& directory : directories) {
+        host.drives().map('A', directory);
+        try {
+            DirectoryBatch files(context, "A:\\", help ? &*help : nullptr);
+            const std::vector<std::string> designs = files.design_files();
+            resave_directory(context, design, *catalogue, files,
+                             help ? index_mode::help_source : index_mode::batch_save,
+                             [&](int number, const DesignOutcome& outcome) {
+                                 const std::string shown = standutl::shown_name(
+                                     directory / files.host_path(outcome.file).filename());
+                                 DesignOutcome told = outcome;
+                                 replace_all(told.message, outcome.file, shown);
+                                 output
+                                     << standutl::cp437::to_utf8(progress_text(
+                                            number, static_cast<int>(designs.size()), shown, told))
+                                     << '\n';
+                                 status = worse(status, status_of(outcome));
+                             });
+        } catch (const standutl::DiskError& error) {
+            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            status = exit_status::unreadable;
+        }
+    }
+    if (help) {
+        try {
+            help->write();
+        } catch (const standutl::DiskError& error) {
+            errors << program_prefix << "help-source files not written: " << error.what() << '\n';
+            status = exit_status::unreadable;
+        }
+    }
+    return output ? status : exit_status::unreadable;
+}
+
+} // namespace motpost
