@@ -1,12 +1,16 @@
 // motpost: the post-design program of the vehicle design family. The main design program starts
-// it with a hand-over state; on the command line it writes a design file's recalculated record
-// as JSON, a design's profile, or re-saves whole directories of designs.
+// it with a hand-over state (--state); without one it starts the main design program at once. On
+// the command line it writes a design file's recalculated record as JSON, a design's profile, or
+// re-saves whole directories of designs.
 #include "motpost/catalogue_file.h"
 #include "motpost/command_line_batch.h"
 #include "motpost/command_line_json.h"
+#include "motpost/post_design_program.h"
 #include "standutl/host/host_clock.h"
+#include "standutl/program_flow.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -16,17 +20,19 @@
 namespace {
 
 constexpr const char* version_text = "motpost (Terragraph) 8.8";
-constexpr int exit_no_hand_over = 2;
 
 } // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"motpost: the post-design program of the vehicle design family. The main design "
-                 "program (motoria) starts it with the design it hands over.\nOn the command line "
-                 "it loads a design file (.MTD) as the program does and writes the recalculated "
-                 "design as JSON or its profile, or re-saves every design of directories."};
+                 "program (motoria) starts it with the design it hands over in a state file; "
+                 "without one, motpost starts the main design program at once. The terminal must "
+                 "be at least 80 x 25.\nOn the command line it loads a design file (.MTD) as the "
+                 "program does and writes the recalculated design as JSON or its profile, or "
+                 "re-saves every design of directories."};
     std::string catalogue = motpost::default_catalogue_path().string();
     std::string json_file;
+    std::string state_file;
     app.add_option("--catalogue", catalogue, "The component catalogue (a TOML file)")
         ->capture_default_str();
     auto* json = app.add_option(
@@ -49,8 +55,12 @@ int main(int argc, char** argv) {
                    "With --resave: build the help-source files (MOTQCN.TXT, MOTIND?.TXT, "
                    "MOTQH.TXT) of all the profiles in this directory")
         ->needs(resave);
-    json->excludes(profile)->excludes(resave);
-    profile->excludes(resave);
+    auto* state = app.add_option("--state", state_file,
+                                 "The hand-over state file of the main design program: the "
+                                 "post-design menu on the terminal");
+    json->excludes(profile)->excludes(resave)->excludes(state);
+    profile->excludes(resave)->excludes(state);
+    resave->excludes(state);
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -78,13 +88,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (json_file.empty()) {
-        std::cerr << "motpost: there is no hand-over state: the main design program (motoria) "
-                     "starts motpost with one; see motpost --help\n";
-        return exit_no_hand_over;
-    }
     try {
-        return motpost::run_command_line_json({json_file, catalogue}, std::cout, std::cerr);
+        if (!json_file.empty()) {
+            return motpost::run_command_line_json({json_file, catalogue}, std::cout, std::cerr);
+        }
+        if (!state_file.empty()) {
+            return motpost::run_post_design_program(state_file);
+        }
+        return motpost::start_main_design_program();
+    } catch (const standutl::TerminalSignal& caught) {
+        std::signal(caught.number, SIG_DFL);
+        std::raise(caught.number);
+        return 128 + caught.number;
     } catch (const std::exception& error) {
         std::cerr << "motpost: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include "motpost/post_design_menu.h"
 
+#include "motpost/design_file_menu.h"
 #include "motpost/features_screen.h"
 #include "motpost/notes_and_profile.h"
 #include "motpost/recalculation.h"
@@ -123,11 +124,19 @@ struct MenuAction {
     void (*act)(standutl::Context&, PostDesignRun&);
 };
 
+// clang-format off
 const MenuAction menu_actions[] = {
-    {"3", view_profile},          {"4", edit_notes},
-    {"$", edit_notes_outside},    {"F", show_design_features},
-    {"S", ask_working_directory}, {" ", recalculate_design},
+    {"1", save_design_from_menu},
+    {"2", load_design_from_menu},
+    {"3", view_profile},
+    {"4", edit_notes},
+    {"$", edit_notes_outside},
+    {"F", show_design_features},
+    {"R", auto_resave},
+    {"S", ask_working_directory},
+    {" ", recalculate_design},
 };
+// clang-format on
 
 } // namespace
 

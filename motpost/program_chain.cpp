@@ -1,7 +1,15 @@
 #include "motpost/program_chain.h"
 
+#include "motpost/motpost_options.h"
+#include "standutl/dialogs/status_notice.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/host.h"
+#include "standutl/program_flow.h"
+#include "standutl/screen/terminal_console.h"
+
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -31,6 +39,10 @@ std::string program_command(const ChainedProgram& program,
     // Without our own directory the name is looked up on the PATH.
     return directory.empty() ? std::string(program.file_name)
                              : (directory / program.file_name).string();
+}
+
+bool on_a_terminal() {
+    return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDOUT_FILENO) != 0;
 }
 
 fs::path state_directory(const standutl::Environment& environment) {
@@ -70,6 +82,44 @@ std::string start_in_place(standutl::Context& context, const ChainedProgram& pro
 std::string hand_over(standutl::Context& context, const ChainedProgram& program,
                       const fs::path& state_file) {
     return start_in_place(context, program, {"--state", state_file.string()});
+}
+
+std::string hand_over_state(standutl::Context& context, const ChainedProgram& program,
+                            HandOverState& state, const fs::path& state_file) {
+    state.library = context.lib;
+    try {
+        write_state_file(state_file, state);
+    } catch (const standutl::DiskError& error) {
+        return std::string("The design could not be handed over: ") + error.what();
+    }
+    return hand_over(context, program, state_file);
+}
+
+int run_on_handed_over_state(std::string_view program_name, HandOverState& state,
+                             const fs::path& state_file, const ChainedProgram& partner,
+                             const StateScreens& screens) {
+    if (!on_a_terminal()) {
+        remove_state_file(state_file);
+        std::cerr << program_name << ": the screens need a terminal\n";
+        return 2;
+    }
+    standutl::Host host;
+    standutl::TerminalConsole console;
+    standutl::RandomDice dice(host.clock().seconds_since_midnight());
+    standutl::Context context = host.context(console, dice, program_options);
+    context.lib = state.library;
+    try {
+        while (screens(context, state)) {
+            // Only a failed hand-over comes back here: the screens again, with the reason.
+            standutl::show_notice(context, hand_over_state(context, partner, state, state_file));
+        }
+    } catch (const standutl::ProgramEnd&) {
+    } catch (const standutl::TerminalSignal&) {
+        remove_state_file(state_file);
+        throw;
+    }
+    remove_state_file(state_file);
+    return 0;
 }
 
 } // namespace motpost

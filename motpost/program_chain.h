@@ -7,10 +7,12 @@
 // when either program quits for good.
 #pragma once
 
+#include "motpost/state_file.h"
 #include "standutl/context.h"
 #include "standutl/host/environment.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,9 @@ std::filesystem::path executable_directory();
 std::string program_command(const ChainedProgram& program,
                             const standutl::Environment& environment);
 
+// True when standard input and output are a terminal, which the programs' screens need.
+bool on_a_terminal();
+
 // Where state files live: XDG_RUNTIME_DIR when set, else the temporary directory.
 std::filesystem::path state_directory(const standutl::Environment& environment);
 
@@ -55,5 +60,23 @@ std::string start_in_place(standutl::Context& context, const ChainedProgram& pro
 // The same with `--state FILE`: the state file handed over.
 std::string hand_over(standutl::Context& context, const ChainedProgram& program,
                       const std::filesystem::path& state_file);
+
+// Writes the state, with the context's library state, to its file and hands it to the program.
+// Returns only when either fails, with the reason.
+std::string hand_over_state(standutl::Context& context, const ChainedProgram& program,
+                            HandOverState& state, const std::filesystem::path& state_file);
+
+// What a program shows on a handed-over state: true when the user hands it to the other
+// program, false when the user quits. "Q" (ProgramEnd) quits as well.
+using StateScreens = std::function<bool(standutl::Context& context, HandOverState& state)>;
+
+// Runs a program's screens on the terminal with the state read from its state file (and its
+// library state). When the screens hand the state over, it goes to `partner`, which takes this
+// process's place; when that fails, the reason is shown and the screens run again. Quitting for
+// good removes the state file. Returns the exit status: 0 after quitting, 2 without a terminal
+// (the state file is then given up too).
+int run_on_handed_over_state(std::string_view program_name, HandOverState& state,
+                             const std::filesystem::path& state_file, const ChainedProgram& partner,
+                             const StateScreens& screens);
 
 } // namespace motpost

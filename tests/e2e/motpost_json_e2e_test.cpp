@@ -108,7 +108,9 @@ TEST_F(MotpostJson, FilesItCannotUseEndWithStatusTwo) {
         {{"--catalogue", (dir.path() / "none.toml").string(), "--json",
           (sample_designs / "JEEP.MTD").string()},
          "motpost: cannot read the catalogue: cannot open "},
-        {{}, "motpost: there is no hand-over state"},
+        {{},
+         "motpost: there is no hand-over state, and the main design program needs a "
+         "terminal"},
         {{"--jsn", "X.MTD"}, "were not expected: X.MTD --jsn"},
     };
     for (const Case& c : cases) {

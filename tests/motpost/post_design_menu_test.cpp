@@ -1,3 +1,5 @@
+#include "catalogue_fixture.h"
+#include "motpost/design_file.h"
 #include "motpost/motpost_options.h"
 #include "motpost/notes_and_profile.h"
 #include "motpost/post_design_menu.h"
@@ -321,6 +323,96 @@ TEST_F(PostDesignMenu, WithoutAnyFileTheUsersEditorIsNotStarted) {
     run_until_script_ends();
     EXPECT_TRUE(host.programs.started.empty());
     EXPECT_EQ(host.row(22), "There is no notes file and no profile to edit");
+}
+
+// Saving and loading from the menu, on the catalogue fixture.
+struct MenuDesignFiles : PostDesignMenu {
+    MenuDesignFiles() {
+        catalogue = fixture::catalogue_fixture();
+        design = fixture::new_design(4);
+        design.name = padded_name("Scout car");
+        fixture::calculate(design, catalogue);
+    }
+};
+
+TEST_F(MenuDesignFiles, ASaveAsksForTheFileWritesItAndLeavesTheDesignNotChanged) {
+    ASSERT_EQ(design.changed, 1);
+    // A new name: drive A, "ENTER NEW FILENAME" (first in an empty directory), the name, and
+    // "Yes, do it" for the new file.
+    host.console.key("1");
+    run_until_script_ends();
+    // The title holds the whole 30-character name.
+    EXPECT_EQ(host.row(3), "              Select save file for Scout car");
+    host.console.key("1").key(keys::enter).key(keys::enter).keys("scout").key(keys::enter);
+    host.console.key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(design.design_file, "A:\\scout.mtd");
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.mtd"));
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.MTP"));
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Not changed)");
+    EXPECT_EQ(host.row(16), "              R             Auto Resave (A:\\scout.mtd)");
+}
+
+TEST_F(MenuDesignFiles, AutoResaveWritesTheDesignFileWithoutAsking) {
+    design.design_file = "A:\\SCOUT.MTD";
+    host.console.key("R");
+    run_until_script_ends();
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "SCOUT.MTD"));
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Not changed)");
+}
+
+TEST_F(MenuDesignFiles, AFailedSaveSaysSoUnderTheHeaderAndKeepsTheDesign) {
+    design.design_file = "A:\\NOWHERE\\SCOUT.MTD";
+    const DesignRecord before = design;
+    host.console.key("R");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(6).substr(0, 44), "Design not saved, A:\\NOWHERE\\SCOUT.MTD is as");
+    EXPECT_EQ(host.console.screen().cell(6, 1).fg, colour::red);
+    EXPECT_EQ(host.row(2).substr(0, 5), "AVAIL");
+    EXPECT_EQ(design, before);
+    expect_menu_after(" ");
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+}
+
+TEST_F(MenuDesignFiles, ALoadTakesTheChosenFileAndLeavesTheDesignNotChanged) {
+    DesignRecord other = fixture::new_design(9);
+    other.name = padded_name("Hauler");
+    other.slot(slot::computer).value1 = fixture::model_1;
+    motpost::write_design_file(host.drive_a.path() / "HAULER.MTD", other);
+    host.console.key("2");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(3), "                               Select load file");
+    host.console.key("2").key(keys::enter).key("1").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(design.design_file, "A:\\HAULER.MTD");
+    EXPECT_EQ(design.available_volume, 9 * 13.5f);
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(host.row(7), "Name: Hauler                        (Not changed)");
+}
+
+TEST_F(MenuDesignFiles, ALoadedDesignsChoicesOutsideTheirTablesAreNamedUnderTheHeader) {
+    DesignRecord other = fixture::new_design(9);
+    other.slot(slot::computer).value1 = 0;
+    motpost::write_design_file(host.drive_a.path() / "HAULER.MTD", other);
+    host.console.key("2").key(keys::enter).key("1").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(6),
+              "computer model 0 is outside its table (1-25) and counts as the blank entry");
+    EXPECT_EQ(host.row(8), "Press a key to return to the menu");
+    expect_menu_after(" ");
+    EXPECT_EQ(design.design_file, "A:\\HAULER.MTD");
+}
+
+TEST_F(MenuDesignFiles, AFailedLoadSaysSoUnderTheHeaderAndKeepsTheDesign) {
+    host.drive_a.write("SHORT.MTD", "Short\r\n 15 \r\n");
+    const DesignRecord before = design;
+    host.console.key("2").key(keys::enter).key("1").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(host.row(6).substr(0, 23), "A:\\SHORT.MTD line 3: th");
+    EXPECT_EQ(design, before);
+    expect_menu_after(" ");
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "motpost/design_file_menu.h"
+
+#include "motpost/design_loading.h"
+#include "motpost/profile_writer.h"
+#include "motpost/save_files.h"
+#include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/screen_text.h"
+
+#include <string>
+#include <vector>
+
+namespace motpost {
+namespace {
+
+namespace colour = standutl::colour;
+
+constexpr int message_row = 6;
+
+// What went wrong with a load or a save, under the header until a key is pressed; the menu is
+// drawn again after it.
+void show_under_header(standutl::Context& context, const PostDesignRun& run,
+                       const std::vector<std::string>& lines) {
+    standutl::Console& console = context.console;
+    clear_under_header(context, run);
+    console.locate(message_row, 1);
+    console.set_colour(colour::red);
+    for (const std::string& line : lines) {
+        console.print_text(line);
+    }
+    console.print_text("");
+    console.set_colour(colour::cyan);
+    console.print_text("Press a key to return to the menu");
+    console.set_colour(colour::white);
+    console.next_key();
+}
+
+std::string select_design_file(standutl::Context& context, std::string_view title,
+                               std::string_view confirm_new) {
+    std::string dir = "A:\\";
+    std::string confirm(confirm_new);
+    context.lib.menu_word.clear();
+    return standutl::select_file(context, title, dir, "MTD", confirm);
+}
+
+void save_to(standutl::Context& context, PostDesignRun& run, const std::string& file) {
+    DirectSaveFiles files(context);
+    const SaveOutcome outcome =
+        save_design(context, run.design, run.catalogue, file, index_mode::menu_save, files);
+    if (!outcome.message.empty()) {
+        show_under_header(context, run, {outcome.message});
+    }
+}
+
+} // namespace
+
+void save_design_from_menu(standutl::Context& context, PostDesignRun& run) {
+    const std::string file =
+        select_design_file(context, "Select save file for " + run.design.name, "Y");
+    if (!file.empty()) {
+        save_to(context, run, file);
+    }
+}
+
+void auto_resave(standutl::Context& context, PostDesignRun& run) {
+    if (!run.design.design_file.empty()) {
+        save_to(context, run, run.design.design_file);
+    }
+}
+
+void load_design_from_menu(standutl::Context& context, PostDesignRun& run) {
+    const std::string file = select_design_file(context, "Select load file", "N");
+    if (file.empty()) {
+        return;
+    }
+    DirectSaveFiles files(context);
+    const LoadOutcome outcome = load_design(context, run.design, run.catalogue, file, files);
+    if (!outcome.loaded) {
+        show_under_header(context, run, {outcome.message});
+    } else if (!outcome.warnings.empty()) {
+        show_under_header(context, run, outcome.warnings);
+    }
+}
+
+} // namespace motpost

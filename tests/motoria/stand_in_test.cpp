@@ -1,0 +1,77 @@
+#include "../motpost/catalogue_fixture.h"
+#include "motoria/stand_in.h"
+#include "motpost/catalogue_file.h"
+#include "motpost/design_file.h"
+#include "motpost/motpost_options.h"
+#include "motpost/program_chain.h"
+#include "temp_dir.h"
+#include "test_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace motoria {
+namespace {
+
+namespace fs = std::filesystem;
+namespace fixture = motpost::fixture;
+
+struct StandInState : ::testing::Test {
+    StandInState() {
+        std::ostringstream text;
+        text << motpost::catalogue_to_toml(catalogue);
+        catalogue_file = host.drive_a.write("catalogue.toml", text.str());
+    }
+
+    testing_support::TestHost host{motpost::program_options};
+    motpost::Catalogue catalogue = fixture::catalogue_fixture();
+    fs::path catalogue_file;
+};
+
+TEST_F(StandInState, AFileOnDriveAKeepsItsDosName) {
+    EXPECT_EQ(name_on_drive_a(host.drives, host.drive_a.path() / "tanks" / "Scout.MTD"),
+              "A:\\tanks\\Scout.MTD");
+    testing_support::TempDir elsewhere;
+    EXPECT_EQ(name_on_drive_a(host.drives, elsewhere.path() / "SCOUT.MTD"), std::nullopt);
+}
+
+TEST_F(StandInState, WithoutADesignFileTheStateHoldsANewDesign) {
+    const motpost::HandOverState state = first_state(host.context, catalogue_file, std::nullopt);
+    EXPECT_EQ(state.catalogue, catalogue);
+    motpost::DesignRecord reset;
+    motpost::reset_design(reset);
+    reset.program_version = motpost::stand_in_version;
+    EXPECT_EQ(state.design, reset);
+}
+
+TEST_F(StandInState, ADesignFileIsLoadedRecalculatedAndNamed) {
+    motpost::DesignRecord design = fixture::new_design(4);
+    design.name = "Scout car" + std::string(21, ' ');
+    const fs::path file = host.drive_a.path() / "SCOUT.MTD";
+    motpost::write_design_file(file, design);
+
+    const motpost::HandOverState state = first_state(host.context, catalogue_file, file);
+    EXPECT_EQ(state.design.name, design.name);
+    EXPECT_EQ(state.design.design_file, "A:\\SCOUT.MTD");
+    EXPECT_EQ(state.design.available_volume, 4 * 13.5f);
+    EXPECT_EQ(state.design.changed, 0);
+    EXPECT_EQ(state.design.program_version, motpost::stand_in_version);
+}
+
+TEST_F(StandInState, AFileThatCannotBeUsedIsRefusedWithTheReason) {
+    const fs::path short_design = host.drive_a.write("SHORT.MTD", "Short\r\n 15 \r\n");
+    EXPECT_THROW(first_state(host.context, catalogue_file, short_design), StandInError);
+    EXPECT_THROW(first_state(host.context, catalogue_file, host.drive_a.path() / "NONE.MTD"),
+                 StandInError);
+    const fs::path bad_catalogue = host.drive_a.write("bad.toml", "hull_types = 7\n");
+    try {
+        first_state(host.context, bad_catalogue, std::nullopt);
+        ADD_FAILURE() << "a bad catalogue was taken";
+    } catch (const StandInError& error) {
+        EXPECT_NE(std::string(error.what()).find("hull_types"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace motoria
