@@ -1,8 +1,10 @@
 #include "motpost/design_file_menu.h"
 
+#include "motpost/batch.h"
 #include "motpost/design_loading.h"
 #include "motpost/profile_writer.h"
 #include "motpost/save_files.h"
+#include "standutl/dialogs/field_editor.h"
 #include "standutl/dialogs/file_selector.h"
 #include "standutl/dialogs/screen_text.h"
 
@@ -12,9 +14,11 @@
 namespace motpost {
 namespace {
 
+using standutl::LineEnd;
 namespace colour = standutl::colour;
 
 constexpr int message_row = 6;
+constexpr std::size_t directory_field_width = 50;
 
 // What went wrong with a load or a save, under the header until a key is pressed; the menu is
 // drawn again after it.
@@ -79,6 +83,24 @@ void load_design_from_menu(standutl::Context& context, PostDesignRun& run) {
     } else if (!outcome.warnings.empty()) {
         show_under_header(context, run, outcome.warnings);
     }
+}
+
+void batch_from_menu(standutl::Context& context, PostDesignRun& run) {
+    standutl::clear_prompt_line(context);
+    context.console.print_text("Give directory spec ", LineEnd::none);
+    std::string field = run.working_directory;
+    if (field.size() < directory_field_width) {
+        field.resize(directory_field_width, ' ');
+    }
+    int row = 0;
+    int col = 0;
+    context.lib.menu_word.clear();
+    const std::string directory = standutl::edit_field(context, field, row, col);
+    batch(context, run.design, run.catalogue, directory, run.help_root);
+}
+
+void block_batch_from_menu(standutl::Context& context, PostDesignRun& run) {
+    block_batch(context, run.design, run.catalogue, run.working_directory, run.help_root);
 }
 
 } // namespace motpost

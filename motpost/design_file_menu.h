@@ -12,5 +12,7 @@ namespace motpost {
 void save_design_from_menu(standutl::Context& context, PostDesignRun& run);
 void load_design_from_menu(standutl::Context& context, PostDesignRun& run);
 void auto_resave(standutl::Context& context, PostDesignRun& run);
+void batch_from_menu(standutl::Context& context, PostDesignRun& run);
+void block_batch_from_menu(standutl::Context& context, PostDesignRun& run);
 
 } // namespace motpost

@@ -3,6 +3,7 @@
 #include "motpost/design_file_menu.h"
 #include "motpost/features_screen.h"
 #include "motpost/notes_and_profile.h"
+#include "motpost/profile_writer.h"
 #include "motpost/recalculation.h"
 #include "motpost/status_header.h"
 #include "motpost/working_directory.h"
@@ -60,14 +61,6 @@ std::string note_of(const PostDesignRun& run, RowNote note) {
         return run.working_directory;
     }
     return {};
-}
-
-// A name with its last three characters replaced by the extension.
-std::string with_extension(const std::string& file, std::string_view extension) {
-    if (file.empty()) {
-        return {};
-    }
-    return file.substr(0, file.size() < 3 ? 0 : file.size() - 3) + std::string(extension);
 }
 
 void print_name_row(standutl::Console& console, const DesignRecord& design) {
@@ -131,6 +124,8 @@ const MenuAction menu_actions[] = {
     {"3", view_profile},
     {"4", edit_notes},
     {"$", edit_notes_outside},
+    {"5", batch_from_menu},
+    {"%", block_batch_from_menu},
     {"F", show_design_features},
     {"R", auto_resave},
     {"S", ask_working_directory},
@@ -141,11 +136,11 @@ const MenuAction menu_actions[] = {
 } // namespace
 
 std::string notes_file_name(const DesignRecord& design) {
-    return with_extension(design.design_file, "MTN");
+    return design.design_file.empty() ? "" : notes_name_of(design.design_file);
 }
 
 std::string profile_file_name(const DesignRecord& design) {
-    return with_extension(design.design_file, "MTP");
+    return design.design_file.empty() ? "" : profile_name_of(design.design_file);
 }
 
 void clear_under_header(standutl::Context& context, const PostDesignRun& run) {

@@ -415,5 +415,29 @@ TEST_F(MenuDesignFiles, AFailedLoadSaysSoUnderTheHeaderAndKeepsTheDesign) {
     expect_menu_after(" ");
 }
 
+TEST_F(MenuDesignFiles, FiveResavesTheDirectoryGivenWithTheStandardOneOffered) {
+    DesignRecord other = fixture::new_design(9);
+    other.slot(slot::computer).value1 = fixture::model_1;
+    std::filesystem::create_directory(host.drive_a.path() / "FLEET");
+    motpost::write_design_file(host.drive_a.path() / "FLEET" / "HAULER.MTD", other);
+    run.working_directory = "A:\\FLEET\\";
+    host.console.key("5");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(23), "Give directory spec A:\\FLEET\\");
+
+    // The offered directory, then "Do not create" (preselected) for the help-source files.
+    host.console.key("5").key(keys::enter).key(keys::enter);
+    run_until_script_ends();
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "FLEET" / "HAULER.MTP"));
+    EXPECT_EQ(design.design_file, "A:\\FLEET\\HAULER.MTD");
+    EXPECT_EQ(host.row(5), menu_title_row);
+}
+
+TEST_F(MenuDesignFiles, PercentRunsTheBlockBatchFromTheDriveQuestion) {
+    host.console.key("%");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(20), "Select disk drive");
+}
+
 } // namespace
 } // namespace motpost
