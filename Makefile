@@ -3,13 +3,14 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 DRIVE_DIR  := $(BUILD)/drive-a
+VEHICLE_DIR := $(BUILD)/drive-v
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 ifeq ($(CI),true)
 WARNINGS := -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: all deps build run test test-asan test-clang bench format format-check clean
+.PHONY: all deps build run run-motpost test test-asan test-clang bench format format-check clean
 
 all: build
 
@@ -26,6 +27,14 @@ run: build
 	mkdir -p $(DRIVE_DIR)
 	cp -rn data/systems/. $(DRIVE_DIR)/
 	cd $(DRIVE_DIR) && DRIVE_A="$(abspath $(DRIVE_DIR))" "$(abspath $(BUILD))/bin/geoscribe"
+
+# The vehicle programs the same way: the sample designs and the catalogue copied next to the
+# build, drive A mapped there, the stand-in main design program starting motpost on a new design.
+run-motpost: build
+	mkdir -p $(VEHICLE_DIR)
+	cp -rn data/designs/. $(VEHICLE_DIR)/
+	cp -n data/catalogue.toml $(VEHICLE_DIR)/
+	cd $(VEHICLE_DIR) && DRIVE_A="$(abspath $(VEHICLE_DIR))" "$(abspath $(BUILD))/bin/motoria" --catalogue catalogue.toml
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
