@@ -44,18 +44,19 @@ ifeq ($(CI),true)
 	$(MAKE) test-asan
 endif
 
-# The browser renders the same page from every build: the sanitizer build leaves it out.
+# The browser renders the same page from every build, and the crash-safety tests run once in the
+# first build: the sanitizer build leaves both out.
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(WARNINGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE browser
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE 'crash_safety|browser'
 
 # The same code built by clang: it must compile without warnings and give the same worlds from
-# the same seeds (the golden tests).
+# the same seeds (the golden tests). The tmux and crash-safety tests ran in the first build.
 test-clang: deps
 	cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ $(WARNINGS)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
-	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -LE e2e
+	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -LE 'e2e|crash_safety'
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
