@@ -2,6 +2,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 DRIVE_DIR  := $(BUILD)/drive-a
 VEHICLE_DIR := $(BUILD)/drive-v
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +12,7 @@ ifeq ($(CI),true)
 WARNINGS := -DWARNINGS_AS_ERRORS=ON
 endif
 
-.PHONY: all deps build run run-motpost test test-asan test-clang bench format format-check clean
+.PHONY: all deps build run run-motpost test test-asan test-clang fuzz bench format format-check clean
 
 all: build
 
@@ -42,6 +44,7 @@ ifeq ($(CI),true)
 	$(MAKE) format-check
 	$(MAKE) test-clang
 	$(MAKE) test-asan
+	$(MAKE) fuzz FUZZ_SECONDS=5
 endif
 
 # The browser renders the same page from every build, and the crash-safety tests run once in the
@@ -58,6 +61,13 @@ test-clang: deps
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -LE 'e2e|crash_safety'
 
+# Every fuzz target (tests/fuzz) under libFuzzer, ASan and UBSan for FUZZ_SECONDS each; the
+# inputs it learns stay in $(FUZZ_BUILD)/fuzz-corpus, crashes land in $(FUZZ_BUILD)/fuzz-crashes.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON $(WARNINGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 
@@ -69,4 +79,4 @@ format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD)

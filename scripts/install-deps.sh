@@ -3,8 +3,9 @@
 # Without the rights to install, it prints the one line to run instead.
 set -e
 
-packages="cmake ninja-build g++ clang clang-format pkg-config libncurses-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
+# libclang-rt-dev: clang's runtime libraries, libFuzzer's among them (make fuzz).
+packages="cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config libncurses-dev libgtest-dev \
+libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
 # Wanted but not needed: the browser test is skipped without it.
 optional="chromium"
 
