@@ -10,12 +10,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <random>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -109,6 +111,63 @@ FileSnapshot run_writer(const WriterCase& writer, standutl::FileStepWatcher& wat
         }
     }
     return snapshot_of(host.drive_a.path());
+}
+
+// Kills its own process with SIGKILL just before the step numbered `kill_at` (from 0).
+class KillingStep : public standutl::FileStepWatcher {
+public:
+    explicit KillingStep(std::size_t kill_at) : kill_at_(kill_at) {}
+    int before(FileStep, const fs::path&) override {
+        if (seen_++ == kill_at_) {
+            ::kill(::getpid(), SIGKILL);
+        }
+        return 0;
+    }
+
+private:
+    std::size_t kill_at_;
+    std::size_t seen_ = 0;
+};
+
+struct KilledRun {
+    FileSnapshot old_files;
+    FileSnapshot left;       // what the killed writer left
+    FileSnapshot cleaned_up; // after the clean-up that the next write of each file does
+    bool killed = false;
+};
+
+// Runs the writer in a child process that is killed just before the step; then the clean-up
+// that the next write of each file does, of the files there and of those the writer makes.
+KilledRun run_writer_killed_before(const WriterCase& writer, std::size_t step,
+                                   const FileSnapshot& new_files) {
+    TestHost host(*writer.options, testing_support::TestDice::seeded);
+    writer.lay_old_files(host);
+    KilledRun run;
+    run.old_files = snapshot_of(host.drive_a.path());
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KillingStep killer(step);
+        const standutl::WatchedFileSteps watched(killer);
+        try {
+            writer.write(host);
+        } catch (...) {
+        }
+        ::_exit(0); // the step never came
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    run.left = snapshot_of(host.drive_a.path());
+    for (const FileSnapshot* files : {&std::as_const(run.left), &new_files}) {
+        for (const auto& [name, bytes] : *files) {
+            standutl::remove_stale_temporaries(host.drive_a.path() / name);
+        }
+    }
+    run.cleaned_up = snapshot_of(host.drive_a.path());
+    return run;
 }
 
 // What a check of the files after a failure demands beyond "each file old or new".
@@ -237,6 +296,20 @@ void check_writer_at_every_step(const WriterCase& writer) {
             }
         }
         expect_old_or_new(after, old_again, new_files, demands, where);
+    }
+
+    // A kill just before each step: no step is left to put anything right.
+    for (std::size_t step = 0; step < clean.steps().size(); ++step) {
+        const KilledRun run = run_writer_killed_before(writer, step, new_files);
+        const std::string where = std::string(writer.name) + ", killed before step " +
+                                  std::to_string(step) + " (" + name_of(clean.steps()[step].step) +
+                                  " of " + clean.steps()[step].target.filename().string() + ")";
+        EXPECT_TRUE(run.killed) << where << ": the step never came";
+        Demands killed;
+        killed.hidden_left_overs = true;
+        expect_old_or_new(run.left, run.old_files, new_files, killed, where);
+        expect_old_or_new(run.cleaned_up, run.old_files, new_files, Demands{},
+                          where + ", after the next write's clean-up");
     }
 }
 

@@ -1,7 +1,8 @@
 // The crash-safety harness. A writer of the programs (a table entry: how its old files are laid,
 // and the operation that writes) is run once to learn its steps through the file layer and the
 // files it makes, then again from the same old files once for each step, with that step failing
-// as a full disk, a lost device or a denied rename would. A command that writes (a table entry:
+// as a full disk, a lost device or a denied rename would, and once more for each step in a child
+// process killed just before it. A command that writes (a table entry:
 // its old files and its command line) is killed with SIGKILL at random moments of its run.
 // Either way every file must afterwards be exactly as it was before or exactly as the whole
 // write makes it, and no temporary file may be left listed.
@@ -74,7 +75,8 @@ private:
     std::vector<SeenStep> steps_;
 };
 
-// Checks the writer at every step of its write; failures are reported through gtest.
+// Checks the writer at every step of its write, failed and killed; failures are reported
+// through gtest.
 void check_writer_at_every_step(const WriterCase& writer);
 
 // Kills the command `kills` times at random moments; failures are reported through gtest.
