@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 namespace motpost {
@@ -109,6 +110,15 @@ std::optional<std::string> ask_for_help_root(standutl::Context& context) {
     return with_backslash(standutl::edit_field(context, field, row, col));
 }
 
+bool is_directory(standutl::Context& context, const std::string& directory) {
+    try {
+        std::error_code error;
+        return std::filesystem::is_directory(context.drives.host_path(directory), error);
+    } catch (const standutl::DiskError&) {
+        return false;
+    }
+}
+
 void show_help_error(standutl::Context& context, const standutl::DiskError& error) {
     standutl::show_notice(context, std::string("Help-source files not written: ") + error.what());
 }
@@ -185,6 +195,11 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
     std::optional<HelpSources> help;
     if (std::optional<std::string> root = ask_for_help_root(context)) {
         help_root = *root;
+        if (!is_directory(context, help_root)) {
+            // Refused before any design is saved, so that the index and the designs agree.
+            standutl::show_notice(context, "No such directory for the QH files: " + help_root);
+            return;
+        }
         help.emplace(context.drives, help_root);
         files->gather_help_into(&*help);
     }

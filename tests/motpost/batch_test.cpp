@@ -192,6 +192,17 @@ TEST_F(BatchTest, HelpSourceFilesHoldEveryProfileAndTheSameAfterASecondRun) {
     }
 }
 
+TEST_F(BatchTest, ARootThatIsNotThereSavesNothing) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    const std::string before = read("TANKS/JEEP.MTD");
+    answer_create("A:\\NOWHERE");
+    host.console.key(keys::enter); // the notice
+    run_batch("A:\\TANKS");
+    EXPECT_EQ(host.row(22), "No such directory for the QH files: A:\\NOWHERE\\");
+    EXPECT_EQ(read("TANKS/JEEP.MTD"), before);
+    EXPECT_FALSE(exists("TANKS/DESCRIPT.ION"));
+}
+
 TEST_F(BatchTest, QDuringTheBatchEndsTheProgramWithTheSavedDesignsDescribed) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
     save_fixture("TANKS/TRUCK.MTD", fixture_design("Truck", 8));

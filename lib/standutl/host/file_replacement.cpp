@@ -106,15 +106,35 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
     }
 }
 
+// Removes a temporary file whose lock can be had: it belongs to no running writer. (The file of
+// a writer between creating and locking it, or of one that closed it and is about to rename it,
+// could go here: that writer's rename then fails and says so, and its file stays as it was.)
+void remove_if_stale(const fs::path& candidate) {
+    const int descriptor =
+        ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(candidate.c_str());
+    }
+    ::close(descriptor);
+}
+
 } // namespace
 
-PendingFile::PendingFile(const fs::path& path, std::string_view bytes, Flush flush)
+PendingFile::PendingFile(const fs::path& path, std::string_view bytes, Flush flush,
+                         StaleTemporaries* listed)
     : target_(file_behind(path)),
       temporary_(
           (directory_of(target_) / (temporary_prefix(target_) + std::string(temporary_suffix)))
               .string()) {
     refuse_what_is_not_a_file(target_);
-    remove_stale_temporaries(target_);
+    if (listed != nullptr && directory_of(target_) == directory_of(path)) {
+        listed->remove_for(target_);
+    } else {
+        remove_stale_temporaries(target_);
+    }
     if (const int injected = injected_failure(FileStep::create, target_)) {
         throw_creation_error(injected, target_);
     }
@@ -196,22 +216,34 @@ void remove_stale_temporaries(const fs::path& path) {
     for (fs::directory_iterator it(directory_of(target), error), end; !error && it != end;
          it.increment(error)) {
         const fs::path candidate = it->path();
-        if (!is_temporary_of(candidate.filename().string(), prefix)) {
-            continue;
+        if (is_temporary_of(candidate.filename().string(), prefix)) {
+            remove_if_stale(candidate);
         }
-        const int descriptor =
-            ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) {
-            continue;
-        }
-        // A lock that can be had belongs to no running writer. (The file of a writer between
-        // creating and locking it, or of one that closed it and is about to rename it, could go
-        // here: that writer's rename then fails and says so, and its file stays as it was.)
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(candidate.c_str());
-        }
-        ::close(descriptor);
     }
+}
+
+StaleTemporaries::StaleTemporaries(const fs::path& directory) : directory_(directory) {
+    std::error_code error;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        // "." + a file's name + "." + six characters.
+        if (name.size() > temporary_suffix.size() + 2 && name.front() == '.' &&
+            name[name.size() - temporary_suffix.size() - 1] == '.') {
+            by_prefix_[name.substr(0, name.size() - temporary_suffix.size())].push_back(name);
+        }
+    }
+}
+
+void StaleTemporaries::remove_for(const fs::path& target) {
+    const auto found = by_prefix_.find(temporary_prefix(target));
+    if (found == by_prefix_.end()) {
+        return;
+    }
+    for (const std::string& name : found->second) {
+        remove_if_stale(directory_ / name);
+    }
+    by_prefix_.erase(found);
 }
 
 } // namespace standutl

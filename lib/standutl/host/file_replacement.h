@@ -10,11 +10,28 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace standutl {
+
+// The temporary files a directory holds, listed once for a run that makes many of its files new
+// (a batch rewrites hundreds): each file's stale ones are then removed without listing the
+// directory again for every file.
+class StaleTemporaries {
+public:
+    explicit StaleTemporaries(const std::filesystem::path& directory);
+    // Removes the temporary files of the file that were there when the directory was listed and
+    // that no running program is writing.
+    void remove_for(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path directory_;
+    std::map<std::string, std::vector<std::string>> by_prefix_; // "." + file name + "." -> names
+};
 
 // The new bytes of a file, in a temporary file beside it until they are put in place.
 class PendingFile {
@@ -23,7 +40,9 @@ public:
     // Writes the bytes, with the old file's permissions; with Flush::now they are on the disk
     // when this returns, with Flush::later once flush_file_system() has run. Throws DiskError,
     // leaving no temporary file; a device, a FIFO or a directory in the file's place is refused.
-    PendingFile(const std::filesystem::path& path, std::string_view bytes, Flush flush);
+    // The file's stale temporary files are removed first, found in `listed` when it is given.
+    PendingFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
+                StaleTemporaries* listed = nullptr);
     // Removes the temporary file unless it was put in place.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;

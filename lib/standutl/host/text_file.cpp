@@ -198,8 +198,10 @@ void write_text_lines(const fs::path& path, const std::vector<std::string>& line
 }
 
 void StagedTextFiles::stage(const fs::path& path, const std::vector<std::string>& lines) {
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    StaleTemporaries& listed = listed_.try_emplace(directory, directory).first->second;
     auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(path, lines),
-                                                 PendingFile::Flush::later);
+                                                 PendingFile::Flush::later, &listed);
     const auto [place, added] = index_.try_emplace(path.string(), staged_.size());
     if (added) {
         staged_.push_back(std::move(pending));
@@ -233,6 +235,7 @@ void StagedTextFiles::commit() {
 void StagedTextFiles::discard() {
     staged_.clear();
     index_.clear();
+    listed_.clear();
 }
 
 void append_text(const fs::path& path, std::string_view text) {

@@ -65,6 +65,8 @@ public:
 private:
     std::vector<std::unique_ptr<PendingFile>> staged_;
     std::map<std::string, std::size_t> index_; // path -> its place in staged_
+    // Each directory's temporary files, listed at its first staged file.
+    std::map<std::filesystem::path, StaleTemporaries> listed_;
 };
 
 // Appends text (code page 437, line ends included) in the file's own encoding, before an

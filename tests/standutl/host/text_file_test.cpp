@@ -221,6 +221,27 @@ TEST(TextFile, TemporaryFilesOfAKilledWriterAreRemoved) {
     EXPECT_EQ(read_file(file), "B.STM b\r\nC.STM c\r\n");
 }
 
+// A group of files finds the temporary files of a killed writer from one listing of the directory.
+TEST(StagedTextFiles, TemporaryFilesOfAKilledWriterAreRemovedToo) {
+    TempDir dir;
+    const auto design = dir.write("TANK.MTD", "old\r\n");
+    const auto left = dir.write(".TANK.MTD.k1ll3d", "half");
+    const auto running = dir.write(".JEEP.MTD.wr1t3s", "half");
+    const auto hidden = dir.write(".profile", "kept");
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    StagedTextFiles staged;
+    staged.stage(design, {"new"});
+    staged.stage(dir.path() / "JEEP.MTD", {"new"});
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
+    staged.commit();
+    ::close(held);
+    EXPECT_TRUE(fs::exists(hidden));
+    EXPECT_EQ(read_file(design), "new\r\n");
+}
+
 std::size_t entries_in(const fs::path& directory) {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
