@@ -110,6 +110,14 @@ std::optional<std::string> ask_for_help_root(standutl::Context& context) {
     return with_backslash(standutl::edit_field(context, field, row, col));
 }
 
+bool holds_designs(standutl::Context& context, const std::string& directory) {
+    try {
+        return !context.drives.list(directory, "*.MTD").empty();
+    } catch (const standutl::DiskError&) {
+        return false;
+    }
+}
+
 bool is_directory(standutl::Context& context, const std::string& directory) {
     try {
         std::error_code error;
@@ -185,8 +193,14 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
     std::optional<DirectoryBatch> files;
     try {
         files.emplace(context, listed);
-    } catch (const standutl::DiskError&) {
-        // A drive without a disk, a directory that is not there or cannot be read: no files.
+    } catch (const standutl::DiskError& error) {
+        // A drive without a disk, a directory that is not there or cannot be read: no files. A
+        // directory of designs whose description list cannot be read is not run: its saves
+        // could not describe what they write.
+        if (holds_designs(context, listed)) {
+            standutl::show_notice(context, std::string("Batch not run: ") + error.what());
+            return;
+        }
     }
     if (!files || files->design_files().empty()) {
         show_no_files(context);

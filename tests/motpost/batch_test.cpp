@@ -88,6 +88,15 @@ TEST_F(BatchTest, ADirectoryWithoutDesignsSaysSoAndReturns) {
     EXPECT_FALSE(exists("EMPTY/DESCRIPT.ION"));
 }
 
+TEST_F(BatchTest, ADescriptionListThatCannotBeReadStopsTheBatchBeforeItSaves) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    fs::create_directory(host.drive_a.path() / "TANKS" / "DESCRIPT.ION");
+    host.console.key(keys::enter); // the notice
+    run_batch("A:\\TANKS");
+    EXPECT_EQ(host.row(22).rfind("Batch not run: ", 0), 0u) << host.row(22);
+    EXPECT_FALSE(exists("TANKS/JEEP.MTP"));
+}
+
 TEST_F(BatchTest, WithoutHelpSourceFilesEveryDesignIsSavedWithItsProfile) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
     save_fixture("TANKS/TRUCK.MTD", fixture_design("Truck", 8));
