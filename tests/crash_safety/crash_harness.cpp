@@ -318,14 +318,14 @@ void check_command_killed_at_random(const KilledCommand& command, int kills) {
     // Whole runs first: the files they make, and how long the longest takes.
     FileSnapshot old_files;
     FileSnapshot new_files;
-    clock::duration run_time{};
+    clock::duration run_time = clock::duration::max();
     for (int run = 0; run < reference_runs; ++run) {
         TempDir reference;
         command.lay_old_files(reference.path());
         old_files = snapshot_of(reference.path());
         const auto started = clock::now();
         const int status = wait_for(start_quietly(command.command(reference.path())));
-        run_time = std::max(run_time, clock::now() - started);
+        run_time = std::min(run_time, clock::now() - started);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command.name << " failed";
         new_files = snapshot_of(reference.path());
     }
@@ -334,11 +334,15 @@ void check_command_killed_at_random(const KilledCommand& command, int kills) {
     std::random_device entropy;
     const unsigned seed = entropy();
     std::mt19937 random(seed);
-    // Moments from the start to the end of the longest run.
+    // Moments from the start to the end of the shortest run. On a busy machine a run can still
+    // end before its kill, so the kills go on, up to a bound, until enough of them came while the
+    // command ran.
     std::uniform_int_distribution<long long> moment(
         0, std::chrono::duration_cast<std::chrono::microseconds>(run_time).count());
     int killed_while_running = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    const int attempts = kills * 4;
+    for (int kill = 0; kill < attempts && (kill < kills || killed_while_running < kills / 2);
+         ++kill) {
         TempDir dir;
         command.lay_old_files(dir.path());
         const long long delay = moment(random);
@@ -373,7 +377,7 @@ void check_command_killed_at_random(const KilledCommand& command, int kills) {
         }
     }
     // Many kills must come while the command runs, or the test proves little.
-    EXPECT_GE(killed_while_running, kills / 4) << command.name;
+    EXPECT_GE(killed_while_running, kills / 2) << command.name;
 }
 
 } // namespace crash_safety
