@@ -74,7 +74,7 @@ void DirectoryBatch::describe(std::string_view file, std::string_view descriptio
         elsewhere_.describe(file, description);
         return;
     }
-    descriptions_.set(*name, standutl::fit_width(description, standutl::description_width));
+    descriptions_.set(*name, standutl::fit_width(description, description_width_of(description)));
     descriptions_changed_ = true;
 }
 

@@ -4,9 +4,14 @@
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace motpost {
+
+std::size_t description_width_of(std::string_view description) {
+    return std::max(standutl::description_width, description.size());
+}
 
 std::optional<std::vector<std::string>> DirectSaveFiles::read_if_present(std::string_view file) {
     const std::filesystem::path path = context_.drives.host_path(file);
@@ -22,7 +27,8 @@ void DirectSaveFiles::write(std::string_view file, const std::vector<std::string
 }
 
 void DirectSaveFiles::describe(std::string_view file, std::string_view description) {
-    standutl::set_file_description(context_, "", file, description, "");
+    standutl::set_file_description(context_, "", file, description, "",
+                                   description_width_of(description));
 }
 
 } // namespace motpost

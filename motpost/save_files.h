@@ -13,6 +13,11 @@
 
 namespace motpost {
 
+// The width a description is written at: the library's 40, or the whole description when it is
+// longer. A design's description (its 30-character name, " TL", the digit, the class and the fit
+// mark) is 41 characters when the mark is " No", which 40 would cut to " N".
+std::size_t description_width_of(std::string_view description);
+
 class HelpSources;
 
 class SaveFiles {

@@ -135,8 +135,8 @@ TEST_F(BatchTest, TheProgressListMarksTheDesignsThatDoNotFitAndSavesThemAllTheSa
     EXPECT_EQ(host.row(7), "    Complete. Press any key");
     EXPECT_TRUE(exists("TANKS/OVERFULL.MTP"));
     EXPECT_NE(read("TANKS/DESCRIPT.ION").find("OVERFULL.MTD Overfull"), std::string::npos);
-    // The description is cut to its 40 characters: " No" after a 30-character name is " N".
-    EXPECT_NE(read("TANKS/DESCRIPT.ION").find("TL" + standutl::tl_to_digit(15) + " (V) N\r\n"),
+    // The description keeps its fit mark whole after a 30-character name.
+    EXPECT_NE(read("TANKS/DESCRIPT.ION").find("TL" + standutl::tl_to_digit(15) + " (V) No\r\n"),
               std::string::npos);
 }
 

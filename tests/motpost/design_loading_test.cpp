@@ -210,8 +210,9 @@ TEST_F(DesignLoading, ASaveWritesTheFileItsDescriptionAndTheProfile) {
     EXPECT_THAT(profile_steps, ElementsAre("A:\\SCOUT.MTD 0"));
     EXPECT_EQ(host.drive_a.read("SCOUT.MTD"),
               testing_support::crlf_lines(design_file_lines(design)));
-    // The description's 40 characters: name, TL, class and the fit mark.
-    const std::string mark = design.valid == 1 ? std::string(1, standutl::cp437::square_root) : "N";
+    // The description: name, TL, class and the whole fit mark.
+    const std::string mark =
+        design.valid == 1 ? std::string(1, standutl::cp437::square_root) : "No";
     EXPECT_EQ(host.drive_a.read("DESCRIPT.ION"),
               standutl::cp437::to_utf8("SCOUT.MTD Scout VTOL                     TLC (A) " + mark +
                                        "\r\n"));

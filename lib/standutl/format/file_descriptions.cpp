@@ -77,7 +77,7 @@ std::string file_description(Context& context, std::string_view dir, std::string
 }
 
 void set_file_description(Context& context, std::string_view dir, std::string_view name,
-                          std::string_view text, std::string_view ask) {
+                          std::string_view text, std::string_view ask, std::size_t width) {
     const ListPlace place = place_of(dir, name);
     const std::string path = list_path(place);
     std::optional<DescriptionList> list;
@@ -87,7 +87,7 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
         show_notice(context, not_saved("read", path, error));
         return;
     }
-    std::string description = fit_width(text, description_width);
+    std::string description = fit_width(text, width);
     if (ask == "Y") {
         int row = 0;
         int col = 0;

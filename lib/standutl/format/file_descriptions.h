@@ -22,12 +22,14 @@ inline constexpr std::size_t description_width = 40;
 // blank or the line's end; the first such line counts.
 std::string file_description(Context& context, std::string_view dir, std::string_view name);
 
-// Sets the description of a file in dir's list to the text, made 40 characters wide; with ask
-// "Y" the user first edits it at the cursor. The last line of the file is replaced, or a line
+// Sets the description of a file in dir's list to the text, made `width` characters wide (the
+// library's 40 unless the caller's descriptions need more); with ask "Y" the user first edits it
+// at the cursor. The last line of the file is replaced, or a line
 // added. The list is rewritten whole; when that fails, or an existing list cannot be read, the
 // old list stays and row 22 says so until a key is pressed.
 void set_file_description(Context& context, std::string_view dir, std::string_view name,
-                          std::string_view text, std::string_view ask);
+                          std::string_view text, std::string_view ask,
+                          std::size_t width = description_width);
 
 // One directory's list held in memory while many of its files are described, so that a run over
 // a directory (a batch re-saving every design) reads and writes the list once instead of once a
