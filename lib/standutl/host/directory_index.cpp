@@ -14,26 +14,11 @@ DirectoryIndex::DirectoryIndex(const Drives& drives, std::string_view dos_direct
     if (dos_directory_.empty() || dos_directory_.back() != '\\') {
         dos_directory_ += '\\';
     }
-    std::error_code error;
-    if (!fs::is_directory(directory_, error)) {
-        throw DiskError(disk_error::path_not_found,
-                        "no such directory: " + std::string(dos_directory));
-    }
-    fs::directory_iterator it(directory_, error);
-    if (error) {
-        throw DiskError(disk_error::from_errno(error.value()) == disk_error::permission_denied
-                            ? disk_error::permission_denied
-                            : disk_error::path_not_found,
-                        "cannot read " + std::string(dos_directory) + ": " + error.message());
-    }
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        if (error) {
-            break;
-        }
+    for_each_directory_entry(directory_, dos_directory, [this](const fs::directory_entry& entry) {
         std::error_code kind_error;
-        index({shown_name(it->path().filename()), it->path().filename(),
-               it->is_regular_file(kind_error), it->is_symlink(kind_error)});
-    }
+        index({shown_name(entry.path().filename()), entry.path().filename(),
+               entry.is_regular_file(kind_error), entry.is_symlink(kind_error)});
+    });
 }
 
 void DirectoryIndex::index(Entry entry) {

@@ -185,13 +185,33 @@ fs::path Drives::host_path(std::string_view dos_path) const {
 
 std::vector<std::string> Drives::list(std::string_view dos_directory, std::string_view pattern,
                                       Listing what) const {
-    const fs::path directory = host_path(dos_directory);
+    std::vector<std::string> shown_names;
+    for_each_directory_entry(
+        host_path(dos_directory), dos_directory, [&](const fs::directory_entry& entry) {
+            const std::string name = shown_name(entry.path().filename());
+            if (name.empty() || name.front() == '.') {
+                return;
+            }
+            std::error_code kind_error;
+            const bool is_file = entry.is_regular_file(kind_error);
+            const bool is_directory = entry.is_directory(kind_error);
+            const bool wanted = what == Listing::directories ? is_directory
+                                : what == Listing::files     ? is_file
+                                                             : is_file || is_directory;
+            if (wanted && dos_pattern_matches(pattern, name)) {
+                shown_names.push_back(name);
+            }
+        });
+    return listed_names(shown_names);
+}
+
+void for_each_directory_entry(const fs::path& directory, std::string_view dos_directory,
+                              const std::function<void(const fs::directory_entry&)>& visit) {
     std::error_code error;
     if (!fs::is_directory(directory, error)) {
         throw DiskError(disk_error::path_not_found,
                         "no such directory: " + std::string(dos_directory));
     }
-    std::vector<std::string> shown_names;
     fs::directory_iterator it(directory, error);
     if (error) {
         throw DiskError(disk_error::from_errno(error.value()) == disk_error::permission_denied
@@ -203,21 +223,8 @@ std::vector<std::string> Drives::list(std::string_view dos_directory, std::strin
         if (error) {
             break;
         }
-        const std::string name = shown_name(it->path().filename());
-        if (name.empty() || name.front() == '.') {
-            continue;
-        }
-        std::error_code kind_error;
-        const bool is_file = it->is_regular_file(kind_error);
-        const bool is_directory = it->is_directory(kind_error);
-        const bool wanted = what == Listing::directories ? is_directory
-                            : what == Listing::files     ? is_file
-                                                         : is_file || is_directory;
-        if (wanted && dos_pattern_matches(pattern, name)) {
-            shown_names.push_back(name);
-        }
+        visit(*it);
     }
-    return listed_names(shown_names);
 }
 
 bool Drives::exists(std::string_view dos_path) const {

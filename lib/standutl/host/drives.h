@@ -13,6 +13,7 @@
 #include "standutl/host/environment.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ std::vector<std::string> listed_names(const std::vector<std::string>& shown_name
 
 // True when a DOS wildcard pattern ("*.STM", "*.", "*.*") matches a name, ignoring case.
 bool dos_pattern_matches(std::string_view pattern, std::string_view name);
+
+// Calls visit for every entry of a host directory (dos_directory names it in messages), in the
+// order the directory gives them. Throws DiskError when it is no directory or cannot be read.
+void for_each_directory_entry(
+    const std::filesystem::path& directory, std::string_view dos_directory,
+    const std::function<void(const std::filesystem::directory_entry&)>& visit);
 
 class Drives {
 public:
