@@ -4,6 +4,8 @@ ASAN_BUILD ?= build-asan
 CLANG_BUILD ?= build-clang
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?=
 DRIVE_DIR  := $(BUILD)/drive-a
 VEHICLE_DIR := $(BUILD)/drive-v
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -61,12 +63,13 @@ test-clang: deps
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS) -LE 'e2e|crash_safety'
 
-# Every fuzz target (tests/fuzz) under libFuzzer, ASan and UBSan for FUZZ_SECONDS each; the
-# inputs it learns stay in $(FUZZ_BUILD)/fuzz-corpus, crashes land in $(FUZZ_BUILD)/fuzz-crashes.
+# Every fuzz target (tests/fuzz) under libFuzzer, ASan and UBSan for FUZZ_SECONDS each, FUZZ_JOBS
+# of them at once (FUZZ_TARGETS chooses some by name); the inputs they learn stay in
+# $(FUZZ_BUILD)/fuzz-corpus, crashes land in $(FUZZ_BUILD)/fuzz-crashes.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON $(WARNINGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 bench: build
 	for b in $(BUILD)/bin/bench_*; do $$b; done

@@ -167,14 +167,21 @@ DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Ca
     return {file, fits ? DesignResult::fits : DesignResult::does_not_fit, {}};
 }
 
-void resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-                      DirectoryBatch& files, int index_mode,
-                      const std::function<void(int, const DesignOutcome&)>& after_each) {
+DirectoryResult resave_directory(standutl::Context& context, DesignRecord& design,
+                                 Catalogue& catalogue, DirectoryBatch& files, int index_mode,
+                                 const std::function<void(int, const DesignOutcome&)>& after_each) {
     const std::vector<std::string> designs = files.design_files();
     try {
         for (std::size_t k = 0; k < designs.size(); ++k) {
-            after_each(static_cast<int>(k) + 1,
-                       resave_design(context, design, catalogue, files, designs[k], index_mode));
+            const DesignOutcome outcome =
+                resave_design(context, design, catalogue, files, designs[k], index_mode);
+            if (outcome.result == DesignResult::not_saved) {
+                // The disk takes no more: the designs saved before it are taken back too.
+                files.discard();
+                after_each(static_cast<int>(k) + 1, outcome);
+                return DirectoryResult::unchanged;
+            }
+            after_each(static_cast<int>(k) + 1, outcome);
         }
     } catch (...) {
         // The program ends or the batch breaks off: what was saved is put in place all the same.
@@ -185,6 +192,7 @@ void resave_directory(standutl::Context& context, DesignRecord& design, Catalogu
         throw;
     }
     files.finish();
+    return DirectoryResult::saved;
 }
 
 void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
@@ -219,15 +227,24 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
     }
     const int index_mode = help ? index_mode::help_source : index_mode::batch_save;
     std::vector<DesignOutcome> outcomes;
+    DirectoryResult result = DirectoryResult::saved;
     try {
-        resave_directory(context, design, catalogue, *files, index_mode,
-                         [&](int, const DesignOutcome& outcome) {
-                             outcomes.push_back(outcome);
-                             show_progress(context, design, catalogue, outcomes);
-                             wait_or_key(context, progress_wait);
-                         });
+        result = resave_directory(context, design, catalogue, *files, index_mode,
+                                  [&](int, const DesignOutcome& outcome) {
+                                      outcomes.push_back(outcome);
+                                      show_progress(context, design, catalogue, outcomes);
+                                      wait_or_key(context, progress_wait);
+                                  });
     } catch (const standutl::DiskError& error) {
+        // Some files may be in place and some not: no help-source files to match neither.
         standutl::show_notice(context, std::string("Designs not saved: ") + error.what());
+        return;
+    }
+    if (result == DirectoryResult::unchanged) {
+        context.console.print_text("    Stopped: no file of " + listed +
+                                   " is changed. Press any key");
+        wait_or_key(context, complete_wait);
+        return;
     }
     if (help) {
         try {
@@ -273,6 +290,9 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
                               std::string("Cannot read ") + list_file + ": " + error.what());
         return;
     }
+    // A list longer or wider than the editor's window is used as edited but not written back:
+    // the lines the editor could not show would be lost.
+    const bool list_fits = context.lib.menu_word != "OVERFLOW";
     context.console.clear_screen();
     draw_status_header(context.console, design, catalogue);
     standutl::print_centred(context, "Give subdirectories to resave", 5, standutl::colour::green);
@@ -280,7 +300,12 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
     if (context.lib.menu_word == "ABANDONED") {
         return;
     }
-    text::save_text(context, lines, list_file, directory_list_lines);
+    if (list_fits) {
+        text::save_text(context, lines, list_file, directory_list_lines);
+    } else {
+        standutl::show_notice(context, list_file + " holds more than the editor shows: it is "
+                                                   "left as it was");
+    }
     for (int line = 0; line < directory_list_lines && line < static_cast<int>(lines.size());
          ++line) {
         if (!standutl::trim_blanks(lines[static_cast<std::size_t>(line)]).empty()) {

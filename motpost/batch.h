@@ -38,24 +38,35 @@ std::string progress_text(int number, int count, std::string_view shown,
 DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                             DirectoryBatch& files, const std::string& file, int index_mode);
 
+// What a directory's batch left in it.
+enum class DirectoryResult {
+    saved,     // every design that loaded is saved, with its profile and descriptions
+    unchanged, // a design could not be saved: the batch stopped there, and nothing is changed
+};
+
 // Re-saves every design of the directory in its order, calling `after_each` with the design's
 // number (from 1) and outcome, and puts the directory's files in place on every way out (an
-// end of the program from inside `after_each` included). Throws standutl::DiskError when they
-// cannot be put in place.
-void resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-                      DirectoryBatch& files, int index_mode,
-                      const std::function<void(int, const DesignOutcome&)>& after_each);
+// end of the program from inside `after_each` included). A design that cannot be saved (a full
+// disk, a file-size limit, a directory that cannot be written) ends the batch of the directory,
+// and then nothing of it is put in place: every file stays as it was. Throws standutl::DiskError
+// when the files cannot be put in place.
+[[nodiscard]] DirectoryResult
+resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                 DirectoryBatch& files, int index_mode,
+                 const std::function<void(int, const DesignOutcome&)>& after_each);
 
 // "5": the batch over one directory (a DOS path; a backslash is added when it has none), with
 // its screens: "No files...", the question of the help-source files and their root, the
 // progress list after each design, "Complete". The root of the help-source files is kept in
-// help_root for the program's life.
+// help_root for the program's life. A batch that stops on a design it cannot save changes no
+// file, the help-source files included, and says so instead of "Complete".
 void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
            std::string_view directory, std::string& help_root);
 
 // "%": the batch over every directory listed in DIRS.MOT in the root of a chosen drive (the
 // drive of the standard working directory offered first, A when there is none), after the user
-// has edited the list; the edited list is written back unless the editing was abandoned.
+// has edited the list; the edited list is written back unless the editing was abandoned or the
+// file held more lines (or longer ones) than the editor shows, which writing would lose.
 void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                  std::string_view standard_directory, std::string& help_root);
 

@@ -88,6 +88,18 @@ void replace_all(std::string& text, const std::string& name, const std::string& 
     }
 }
 
+// A design of a directory as the user knows it: by its host name (a name found without regard
+// to case, in its own spelling), or by the name listed for one the drive does not lead to (a link
+// out of the directory).
+std::string shown_file(const DirectoryBatch& files, const fs::path& directory,
+                       const std::string& file) {
+    try {
+        return standutl::shown_name(directory / files.host_path(file).filename());
+    } catch (const standutl::DiskError&) {
+        return standutl::shown_name(directory / file.substr(files.directory().size()));
+    }
+}
+
 int status_of(const DesignOutcome& outcome) {
     switch (outcome.result) {
     case DesignResult::fits:
@@ -169,30 +181,48 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
 
     DesignRecord design = stand_in_design();
     int status = exit_status::all_fit;
+    // A directory whose designs were not all saved: the help-source files would not match it.
+    std::optional<fs::path> not_saved;
     for (const fs::path& directory : directories) {
         host.drives().map('A', directory);
+        std::optional<DirectoryBatch> files;
         try {
-            DirectoryBatch files(context, "A:\\", help ? &*help : nullptr);
-            const std::vector<std::string> designs = files.design_files();
-            resave_directory(context, design, *catalogue, files,
-                             help ? index_mode::help_source : index_mode::batch_save,
-                             [&](int number, const DesignOutcome& outcome) {
-                                 const std::string shown = standutl::shown_name(
-                                     directory / files.host_path(outcome.file).filename());
-                                 DesignOutcome told = outcome;
-                                 replace_all(told.message, outcome.file, shown);
-                                 output
-                                     << standutl::cp437::to_utf8(progress_text(
-                                            number, static_cast<int>(designs.size()), shown, told))
-                                     << '\n';
-                                 status = worse(status, status_of(outcome));
-                             });
+            files.emplace(context, "A:\\", help ? &*help : nullptr);
         } catch (const standutl::DiskError& error) {
             errors << program_prefix << directory.string() << ": " << error.what() << '\n';
             status = exit_status::unreadable;
+            continue;
+        }
+        try {
+            const std::vector<std::string> designs = files->design_files();
+            const DirectoryResult result = resave_directory(
+                context, design, *catalogue, *files,
+                help ? index_mode::help_source : index_mode::batch_save,
+                [&](int number, const DesignOutcome& outcome) {
+                    const std::string shown = shown_file(*files, directory, outcome.file);
+                    DesignOutcome told = outcome;
+                    replace_all(told.message, outcome.file, shown);
+                    output << standutl::cp437::to_utf8(progress_text(
+                                  number, static_cast<int>(designs.size()), shown, told))
+                           << '\n';
+                    status = worse(status, status_of(outcome));
+                });
+            if (result == DirectoryResult::unchanged) {
+                errors << program_prefix << directory.string()
+                       << ": stopped at a design that could not be saved; no file there is "
+                          "changed\n";
+                not_saved = directory;
+            }
+        } catch (const standutl::DiskError& error) {
+            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            status = exit_status::unreadable;
+            not_saved = directory;
         }
     }
-    if (help) {
+    if (help && not_saved) {
+        errors << program_prefix << "help-source files not written: the designs of "
+               << not_saved->string() << " are not all saved\n";
+    } else if (help) {
         try {
             help->write();
         } catch (const standutl::DiskError& error) {

@@ -19,6 +19,9 @@ constexpr int range_width = 4;
 constexpr int rof_width = 4;
 constexpr int sig_width = 1;
 constexpr int stored_extras = 4; // weapon extras 1-4
+// How much of a wrong line a message quotes: a binary file or one of a single long line would
+// otherwise put megabytes of it, control characters and all, on the screen or the terminal.
+constexpr std::size_t quoted_length = 40;
 
 class LineWriter {
 public:
@@ -37,6 +40,19 @@ public:
 
 enum class NameForm { item, line };
 
+// A line of the file as a message shows it: without its outer blanks, control characters as
+// "?", and cut short with "..." when it is long.
+std::string shown_line(std::string_view line) {
+    std::string text = standutl::trim_blanks(line);
+    if (text.size() > quoted_length) {
+        text = text.substr(0, quoted_length) + "...";
+    }
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }, '?');
+    return text;
+}
+
 class LineReader {
 public:
     LineReader(const std::vector<std::string>& lines, std::string_view file)
@@ -49,11 +65,11 @@ public:
     float real() {
         const std::string& text = next();
         if (names_no_finite_number(text)) {
-            refuse(standutl::trim_blanks(text) + " is not a finite number");
+            refuse(shown_line(text) + " is not a finite number");
         }
         const std::optional<float> value = standutl::numeric_value_float(text);
         if (!value) {
-            refuse(standutl::trim_blanks(text) + " is out of the range of a 32-bit real");
+            refuse(shown_line(text) + " is out of the range of a 32-bit real");
         }
         return *value;
     }
@@ -73,7 +89,7 @@ public:
         const std::string& text = next();
         const std::optional<double> value = standutl::parse_typed_number(text);
         if (!value) {
-            refuse("\"" + standutl::trim_blanks(text) + "\" is not the count of " + section_ +
+            refuse("\"" + shown_line(text) + "\" is not the count of " + section_ +
                    "; this is not a design file");
         }
         return static_cast<int>(std::clamp(std::floor(*value), 0.0, static_cast<double>(limit)));
@@ -264,6 +280,9 @@ void write_design_file(const std::filesystem::path& path, const DesignRecord& de
 
 void read_design_lines(const std::vector<std::string>& lines, std::string_view file_name,
                        DesignRecord& design) {
+    if (lines.empty()) {
+        throw DesignFileError(std::string(file_name) + " is empty: this is not a design file", 1);
+    }
     LineReader in(lines, file_name);
     in.enter("the design's name and figures");
     design.name = standutl::nul_to_space(in.item(design_name_width));

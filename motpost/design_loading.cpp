@@ -78,6 +78,30 @@ bool is_blank(std::string_view text) {
     return standutl::trim_blanks(text).empty();
 }
 
+// The files of a save as the caller gives them, but for the descriptions: those are gathered and
+// set together once the design file and its profile are written, so that each list is rewritten
+// once, and not at all when the save fails before.
+class DescriptionsLast : public SaveFiles {
+public:
+    explicit DescriptionsLast(SaveFiles& files) : files_(files) {}
+
+    std::optional<std::vector<std::string>> read_if_present(std::string_view file) override {
+        return files_.read_if_present(file);
+    }
+    void write(std::string_view file, const std::vector<std::string>& lines) override {
+        files_.write(file, lines);
+    }
+    void describe(std::string_view file, std::string_view description) override {
+        descriptions.push_back({std::string(file), std::string(description)});
+    }
+    HelpSources* help_sources() override { return files_.help_sources(); }
+
+    std::vector<standutl::FileDescription> descriptions;
+
+private:
+    SaveFiles& files_;
+};
+
 } // namespace
 
 std::string design_file_name(std::string_view file) {
@@ -158,15 +182,23 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         return {false, "Design not saved, " + name + " is as it was: " + error.what()};
     }
     design.design_file = name;
-    files.describe(name, design_description(design));
-    SaveOutcome outcome{true, {}};
+    DescriptionsLast files_of_save(files);
+    files_of_save.describe(name, design_description(design));
+    // From here on the file holds the design, whatever else fails.
     try {
-        profile_step(context, design, catalogue, name, index_mode, files);
+        profile_step(context, design, catalogue, name, index_mode, files_of_save);
     } catch (const standutl::DiskError& error) {
-        outcome.message = "Design saved, but not its profile: " + std::string(error.what());
+        design.changed = 0;
+        return {true, "Design saved, but not its profile: " + std::string(error.what())};
     }
     design.changed = 0;
-    return outcome;
+    try {
+        files.describe_all(files_of_save.descriptions);
+    } catch (const standutl::DiskError& error) {
+        return {true, "Design and profile saved, but not their descriptions: " +
+                          std::string(error.what())};
+    }
+    return {true, {}};
 }
 
 } // namespace motpost

@@ -8,9 +8,11 @@
 // changed flag at 0. One file therefore always gives the same figures, whatever was loaded
 // before it. A file that is no whole design leaves the design in memory exactly as it was.
 //
-// A save writes the whole file through a temporary file and a rename, sets its description in
-// the directory's list, runs the profile step and leaves the changed flag at 0. A save that
-// cannot write the file leaves the old file, the design and its changed flag as they were.
+// A save writes the whole file through a temporary file and a rename, runs the profile step,
+// then sets the descriptions of both files in the directory's list (one rewrite of the list), and
+// leaves the changed flag at 0. A save that cannot write the file leaves the old file, the design
+// and its changed flag as they were; one that fails later stops there, so that each file is its
+// old or its new self: the design file without a new profile, or both without new descriptions.
 //
 // Neither shows its outcome: the caller shows the message (and a load's warnings), since only
 // the caller knows what the screen is for (the menu, a batch's progress list, the command line).
@@ -66,8 +68,8 @@ LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalo
 using ProfileStep = void (*)(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                              std::string_view design_file, int index_mode, SaveFiles& files);
 
-// Saves the design under a DOS name through `files`: the design file, its description, then the
-// profile step. An empty name saves nothing.
+// Saves the design under a DOS name through `files`: the design file, the profile step, then the
+// descriptions. An empty name saves nothing.
 SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                         std::string_view file, int index_mode, SaveFiles& files,
                         ProfileStep profile_step = write_profile);

@@ -20,7 +20,8 @@ DirectoryBatch::DirectoryBatch(standutl::Context& context, std::string_view dire
                                HelpSources* help)
     : context_(context), directory_(with_backslash(directory)), help_(help),
       index_(context.drives, directory_),
-      descriptions_(index_.host_path(standutl::description_list_name)), elsewhere_(context, help) {}
+      listed_descriptions_(index_.host_path(standutl::description_list_name)),
+      descriptions_(listed_descriptions_), elsewhere_(context, help) {}
 
 std::vector<std::string> DirectoryBatch::design_files() const {
     std::vector<std::string> files;
@@ -84,6 +85,12 @@ void DirectoryBatch::finish() {
         descriptions_changed_ = false;
     }
     staged_.commit();
+}
+
+void DirectoryBatch::discard() {
+    staged_.discard();
+    descriptions_ = listed_descriptions_;
+    descriptions_changed_ = false;
 }
 
 } // namespace motpost

@@ -46,6 +46,9 @@ public:
     // Puts every written file and the description list in place. Throws standutl::DiskError;
     // the files not yet in place then keep their old text. Finishing again writes nothing new.
     void finish();
+    // Takes back every file written so far and every description set: the directory's files
+    // stay as they were.
+    void discard();
 
 private:
     // The name of a file of this directory, or nothing for a file elsewhere.
@@ -55,7 +58,8 @@ private:
     std::string directory_;
     HelpSources* help_;
     standutl::DirectoryIndex index_;
-    standutl::DescriptionList descriptions_;
+    standutl::DescriptionList listed_descriptions_; // as the directory holds it
+    standutl::DescriptionList descriptions_;        // with the batch's descriptions set
     bool descriptions_changed_ = false;
     standutl::StagedTextFiles staged_;
     DirectSaveFiles elsewhere_; // a file outside the directory, as a save from the menu

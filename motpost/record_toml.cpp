@@ -137,7 +137,10 @@ float real_from(const toml::node& node, const std::string& place) {
     } else {
         refuse(place, "is " + type_name(node) + ", not a number");
     }
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
+    if (!std::isfinite(value)) {
+        refuse(place, "is not a finite number");
+    }
+    if (std::fabs(value) > FLT_MAX) {
         refuse(place, "is out of the range of a 32-bit real");
     }
     return static_cast<float>(value);

@@ -26,9 +26,22 @@ void DirectSaveFiles::write(std::string_view file, const std::vector<std::string
     standutl::write_text_lines(context_.drives.host_path(file), lines);
 }
 
+void SaveFiles::describe_all(const std::vector<standutl::FileDescription>& descriptions) {
+    for (const standutl::FileDescription& description : descriptions) {
+        describe(description.file, description.text);
+    }
+}
+
 void DirectSaveFiles::describe(std::string_view file, std::string_view description) {
-    standutl::set_file_description(context_, "", file, description, "",
-                                   description_width_of(description));
+    describe_all({{std::string(file), std::string(description)}});
+}
+
+void DirectSaveFiles::describe_all(const std::vector<standutl::FileDescription>& descriptions) {
+    std::vector<standutl::FileDescription> widths = descriptions;
+    for (standutl::FileDescription& description : widths) {
+        description.width = description_width_of(description.text);
+    }
+    standutl::set_file_descriptions(context_, widths);
 }
 
 } // namespace motpost

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "standutl/context.h"
+#include "standutl/format/file_descriptions.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +33,11 @@ public:
     virtual std::optional<std::vector<std::string>> read_if_present(std::string_view file) = 0;
     // Writes a file whole. Throws standutl::DiskError; the old file then stands.
     virtual void write(std::string_view file, const std::vector<std::string>& lines) = 0;
-    // Sets the file's entry in its directory's description list, without asking.
+    // Sets the file's entry in its directory's description list, without asking. Throws
+    // standutl::DiskError; the list then stands as it was.
     virtual void describe(std::string_view file, std::string_view description) = 0;
+    // Sets several entries, each directory's list rewritten once (by default one by one).
+    virtual void describe_all(const std::vector<standutl::FileDescription>& descriptions);
     // The help-source files a feeder batch is building, or nullptr.
     virtual HelpSources* help_sources() { return nullptr; }
 };
@@ -48,6 +52,7 @@ public:
     std::optional<std::vector<std::string>> read_if_present(std::string_view file) override;
     void write(std::string_view file, const std::vector<std::string>& lines) override;
     void describe(std::string_view file, std::string_view description) override;
+    void describe_all(const std::vector<standutl::FileDescription>& descriptions) override;
     HelpSources* help_sources() override { return help_; }
 
 private:

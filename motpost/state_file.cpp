@@ -5,6 +5,7 @@
 #include "standutl/host/disk_error.h"
 
 #include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace motpost {
@@ -260,6 +261,9 @@ standutl::LibState library_from(const toml::table& table) {
         throw FormatError("library, menu_choice is not a number");
     }
     library.menu_choice = choice->value<double>().value_or(0);
+    if (!std::isfinite(library.menu_choice)) {
+        throw FormatError("library, menu_choice is not a finite number");
+    }
     for (const LibraryText& field : library_texts) {
         library.*field.member = text_from(table, field.key, place("library", field.key));
     }

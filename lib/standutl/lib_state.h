@@ -17,6 +17,8 @@ struct LibState {
     std::string file_pattern;
     std::string colour_scheme;  // "MONO" for the monochrome look of the field editor
     bool automatic_run = false; // a batch runs without questions
+
+    bool operator==(const LibState&) const = default;
 };
 
 } // namespace standutl

@@ -368,8 +368,11 @@ void check_command_killed_at_random(const KilledCommand& command, int kills) {
         for (const std::string& listed : listed_names(dir.path())) {
             EXPECT_TRUE(known_names.contains(listed)) << where << ": " << listed << " is listed";
         }
-        for (const auto& [name, bytes] : after) {
-            standutl::remove_stale_temporaries(dir.path() / name);
+        // The next write of each file the command writes, one that was not there before too.
+        for (const FileSnapshot* files : {&old_files, &new_files}) {
+            for (const auto& [name, bytes] : *files) {
+                standutl::remove_stale_temporaries(dir.path() / name);
+            }
         }
         for (const auto& [name, bytes] : snapshot_of(dir.path())) {
             EXPECT_TRUE(old_files.contains(name) || new_files.contains(name))

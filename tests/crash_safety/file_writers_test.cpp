@@ -4,10 +4,12 @@
 #include "crash_harness.h"
 #include "geoscribe/command_line_sheet.h"
 #include "geoscribe/reports/printing_and_filing.h"
+#include "motpost/motpost_options.h"
 #include "report_test_world.h"
 #include "standutl/format/file_descriptions.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/keys.h"
+#include "vehicle_writers.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ void file_survey_from_command_line(TestHost& host) {
         output, errors);
 }
 
+constexpr const standutl::ProgramOptions* motpost_library = &motpost::program_options;
+
 const WriterCase writers[] = {
     {"TextRewrite", lay_description_list, rewrite_lines},
     {"TextAppend", [](TestHost& host) { lay_sample(host, "KORRIN.STM"); }, append_lines},
@@ -90,6 +94,16 @@ const WriterCase writers[] = {
      file_survey_from_menu},
     {"SurveyFromTheCommandLine", [](TestHost& host) { lay_sample(host, "KORRIN.STM"); },
      file_survey_from_command_line},
+    // The vehicle program's (vehicle_writers.h).
+    {"DesignSavedFromTheMenu", vehicle::lay_jeep, vehicle::resave_from_the_menu, motpost_library},
+    {"Profile", vehicle::lay_jeep, vehicle::write_the_profile, motpost_library},
+    {"DescriptionListDuringABatch", vehicle::lay_designs, vehicle::batch_over_a_directory,
+     motpost_library},
+    {"HelpSourcesOfAFeederBatch", vehicle::lay_designs_and_help_sources, vehicle::feeder_batch,
+     motpost_library},
+    {"DirectoryList", vehicle::lay_directory_list, vehicle::block_batch, motpost_library},
+    {"Notes", vehicle::lay_notes, vehicle::save_notes, motpost_library},
+    {"HandOverState", vehicle::lay_jeep_and_state, vehicle::write_state, motpost_library},
 };
 
 class FileWriter : public testing::TestWithParam<WriterCase> {};

@@ -19,7 +19,33 @@ std::string program(std::string_view name) {
     return (fs::path(BIN_DIR) / name).string();
 }
 
+// The sample designs that fit (a design that does not fit ends the run with status 1), each
+// under several names, so that the run re-saves enough designs to be killed in every part of it.
+constexpr int copies_of_each_design = 5;
+
+void lay_sample_designs(const fs::path& dir) {
+    const fs::path designs = dir / "designs";
+    fs::create_directories(designs);
+    for (const char* name :
+         {"JEEP", "MULE", "OTTER", "SKIMMER", "KESTREL", "HERON", "TANDEM", "BASTION", "LANCER"}) {
+        for (int copy = 1; copy <= copies_of_each_design; ++copy) {
+            fs::copy_file(fs::path(SAMPLE_DATA_DIR) / "designs" / (std::string(name) + ".MTD"),
+                          designs / (name + std::to_string(copy) + ".MTD"));
+        }
+    }
+    fs::create_directories(dir / "help");
+}
+
 const KilledCommand commands[] = {
+    {"MotpostResave", lay_sample_designs,
+     [](const fs::path& dir) -> std::vector<std::string> {
+         return {program("motpost"), "--resave", (dir / "designs").string()};
+     }},
+    {"MotpostResaveWithHelpSources", lay_sample_designs,
+     [](const fs::path& dir) -> std::vector<std::string> {
+         return {program("motpost"), "--resave", (dir / "designs").string(), "--help-files",
+                 (dir / "help").string()};
+     }},
     {"GeoscribeAppend",
      [](const fs::path& dir) {
          fs::copy_file(fs::path(SAMPLE_DATA_DIR) / "systems" / "KORRIN.STM", dir / "KORRIN.STM");

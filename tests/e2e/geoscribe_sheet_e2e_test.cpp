@@ -1,11 +1,11 @@
 // geoscribe's command-line sheet, called as a user calls it: the sheet or JSON on standard
 // output, the seed on standard error, the file filed into, and the error exits.
+#include "restricted_files.h"
 #include "tmux_session.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace e2e {
 namespace {
@@ -89,29 +89,13 @@ TEST_F(GeoscribeSheet, ErrorsEndWithStatusTwo) {
     EXPECT_NE(device.errors.find("not a file"), std::string::npos) << device.errors;
 }
 
-// A lower file-size limit (ulimit -f) for the programs this test starts while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-};
-
 // The limit once killed the program mid-write with SIGXFSZ and left half a sheet in the file.
 TEST_F(GeoscribeSheet, AFileSizeLimitIsAFullDiskThatLeavesTheFile) {
     const std::string before = read_file(file);
     ProgramRun filed;
     {
-        const FileSizeLimit limit(2048); // the file, but not the file and its sheet
+        const testing_support::FileSizeLimit limit(
+            2048); // the file, but not the file and its sheet
         filed = geoscribe(dir, {"--sheet", file.string(), "--append", "--seed", "77"});
     }
     EXPECT_EQ(filed.status, 2);

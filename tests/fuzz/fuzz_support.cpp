@@ -1,7 +1,5 @@
 #include "fuzz_support.h"
 
-#include "geoscribe/geoscribe_options.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -27,6 +25,17 @@ std::vector<std::string> lines_of(std::string_view text) {
         text = first.rest;
     }
     return lines;
+}
+
+std::vector<std::string> keys_of(std::string_view bytes, std::span<const std::string> own_keys) {
+    std::vector<std::string> keys;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const std::size_t own = code - first_own_key;
+        keys.push_back(code >= first_own_key && own < own_keys.size() ? own_keys[own]
+                                                                      : std::string(1, byte));
+    }
+    return keys;
 }
 
 namespace {
@@ -71,8 +80,8 @@ void require(bool holds, std::string_view what) {
     }
 }
 
-ScratchProgram::ScratchProgram()
+ScratchProgram::ScratchProgram(const standutl::ProgramOptions& options)
     : host(scratch_directory(), [](std::string_view) { return std::nullopt; }),
-      context(host.context(console, dice, geoscribe::program_options)) {}
+      context(host.context(console, dice, options)) {}
 
 } // namespace fuzzing

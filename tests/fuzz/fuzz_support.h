@@ -7,6 +7,7 @@
 // every build also runs each target once over its seed corpus (ctest label fuzz_seeds).
 #pragma once
 
+#include "geoscribe/geoscribe_options.h"
 #include "standutl/context.h"
 #include "standutl/host/dice.h"
 #include "standutl/host/host.h"
@@ -15,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,12 @@ FirstLine split_first_line(std::string_view text);
 // The lines of a text cut at each newline (a last line without one counts too).
 std::vector<std::string> lines_of(std::string_view text);
 
+// The keys of a screen driven by the fuzz input: each byte presses one key, one of the screen's
+// own keys (byte 0x80 + n the n-th of the table) or else the byte as a typed character, control
+// characters included.
+inline constexpr unsigned char first_own_key = 0x80;
+std::vector<std::string> keys_of(std::string_view bytes, std::span<const std::string> own_keys);
+
 // The directory of this process's scratch files, made on first use, empty of nothing in
 // particular: each target names its own files.
 const std::filesystem::path& scratch_directory();
@@ -48,10 +56,10 @@ std::filesystem::path scratch_file(std::string_view name, std::string_view bytes
 void require(bool holds, std::string_view what);
 
 // A program context whose drive A is the scratch directory, on the in-memory console, with dice
-// from a fixed seed.
+// from a fixed seed; the world generator's library behaviour unless another program's is given.
 class ScratchProgram {
 public:
-    ScratchProgram();
+    explicit ScratchProgram(const standutl::ProgramOptions& options = geoscribe::program_options);
     standutl::MemoryConsole console;
     standutl::Host host;
     standutl::RandomDice dice{2025};

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace motpost {
 namespace {
@@ -154,6 +155,38 @@ TEST_F(BatchTest, ADesignThatCannotBeLoadedIsListedAndNotSaved) {
     EXPECT_EQ(read("TANKS/DESCRIPT.ION").find("BROKEN"), std::string::npos);
 }
 
+// A name at the longest a directory takes leaves no room for the temporary file beside it, so
+// that its save fails for any user, as on a full disk.
+const std::string unsavable_design = std::string(250, 'S') + ".MTD";
+
+TEST_F(BatchTest, ADesignThatCannotBeSavedStopsTheBatchAndChangesNoFile) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    host.drive_a.write("TANKS/" + unsavable_design,
+                       testing_support::crlf_lines(design_file_lines(fixture_design("Long", 4))));
+    host.drive_a.write("TANKS/DESCRIPT.ION", "JEEP.MTD an old jeep\r\n");
+    fs::create_directories(host.drive_a.path() / "HELP");
+    const auto before = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(host.drive_a.path() / "TANKS")) {
+            files[entry.path().filename().string()] = testing_support::read_file(entry.path());
+        }
+        return files;
+    };
+    const auto old_files = before();
+    answer_create("A:\\HELP");
+    let_waits_pass(2);
+    run_batch("A:\\TANKS");
+
+    EXPECT_EQ(before(), old_files);
+    EXPECT_TRUE(fs::is_empty(host.drive_a.path() / "HELP"));
+    const std::string screen = host.screen();
+    EXPECT_NE(screen.find(" not saved: Design not saved, A:\\TANKS\\SSS"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("    Stopped: no file of A:\\TANKS\\ is changed. Press any key"),
+              std::string::npos)
+        << screen;
+}
+
 TEST_F(BatchTest, HelpSourceFilesHoldEveryProfileAndTheSameAfterASecondRun) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
     save_fixture("TANKS/KESTREL.MTD", fixture_design("Kestrel", 4, craft::aircraft));
@@ -266,6 +299,30 @@ TEST_F(BatchTest, TheBlockBatchShowsAllFifteenLinesAndAbandoningRunsNothing) {
 
     EXPECT_EQ(host.row(7), "DIR1");
     EXPECT_EQ(host.row(21), "DIR15");
+    EXPECT_EQ(read("DIRS.MOT"), before);
+}
+
+// Writing back the fifteen lines the editor shows would lose the sixteenth.
+TEST_F(BatchTest, TheBlockBatchRunsAListLongerThanTheEditorButLeavesItsFile) {
+    save_fixture("DIR1/JEEP.MTD", fixture_design("Jeep", 4));
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 16; ++k) {
+        lines.push_back("DIR" + std::to_string(k));
+    }
+    host.drive_a.write("DIRS.MOT", testing_support::crlf_lines(lines));
+    const std::string before = read("DIRS.MOT");
+    host.console.key(keys::enter); // drive A
+    host.console.key(keys::f10);
+    host.console.key(keys::enter); // the notice that the file is left as it was
+    answer_do_not_create();
+    let_waits_pass(1);
+    for (int k = 2; k <= 15; ++k) {
+        host.console.pause(); // "No files..."
+    }
+    block_batch(host.context, design, catalogue, "", help_root);
+
+    EXPECT_TRUE(host.console.script_done());
+    EXPECT_TRUE(exists("DIR1/JEEP.MTP"));
     EXPECT_EQ(read("DIRS.MOT"), before);
 }
 

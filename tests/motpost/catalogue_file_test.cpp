@@ -6,6 +6,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace motpost {
@@ -140,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "table drive_types, entry 2, name is longer than 20 characters"},
         Refusal{"unknown key", [](toml::table& root) { drive_entry(root, 3).insert("valeu1", 2); },
                 "table drive_types, entry 3 has an unknown key \"valeu1\""},
+        Refusal{"not a number",
+                [](toml::table& root) {
+                    drive_entry(root, 5).insert_or_assign("weight",
+                                                          std::numeric_limits<double>::quiet_NaN());
+                },
+                "test.toml: table drive_types, entry 5, weight is not a finite number"},
+        Refusal{"text among the reals",
+                [](toml::table& root) {
+                    root["armour_factors"].as_array()->replace(
+                        root["armour_factors"].as_array()->begin() + 3, "heavy");
+                },
+                "test.toml: table armour_factors, entry 3 is a text, not a number"},
+        Refusal{"empty table", [](toml::table& root) { root["hull_types"].as_array()->clear(); },
+                "test.toml: table hull_types has 0 entries, not 7"},
         Refusal{"real out of range",
                 [](toml::table& root) { drive_entry(root, 4).insert_or_assign("cost", 1e39); },
                 "table drive_types, entry 4, cost is out of the range of a 32-bit real"},
@@ -169,6 +184,22 @@ TEST(CatalogueFile, TextThatIsNoTomlIsRefusedWithItsLine) {
         FAIL() << "accepted";
     } catch (const CatalogueError& error) {
         EXPECT_THAT(error.what(), HasSubstr("broken.toml line 2: "));
+    }
+}
+
+// Tables and keys given twice: the first would stand and the second be lost without a word.
+TEST(CatalogueFile, ATableOrKeyGivenTwiceIsRefusedWithItsLine) {
+    const std::string text = catalogue_text([](toml::table&) {});
+    for (const auto& [doubled, line] : std::vector<std::pair<std::string, std::string>>{
+             {text + "\n[lists]\nclass_names = [\"A\", \"B\", \"C\"]\n", "line "},
+             {"armour_factors = [1.0]\n" + text, "line "},
+             {"[lists]\nface_names = []\nface_names = []\n", "line 3: "}}) {
+        try {
+            parse_catalogue(doubled, "twice.toml");
+            ADD_FAILURE() << "accepted";
+        } catch (const CatalogueError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("twice.toml " + line));
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "motpost/command_line_batch.h"
+#include "restricted_files.h"
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -184,6 +186,86 @@ TEST_F(Resave, HelpSourceFilesForTheWholeRun) {
     const auto first = contents_of(help);
     EXPECT_EQ(resave({designs, more}, help).status, exit_status::some_do_not_fit);
     EXPECT_EQ(contents_of(help), first);
+}
+
+// A name at the longest a directory takes leaves no room for the temporary file beside it: its
+// save fails for any user, as it would on a full disk.
+const std::string unsavable_design = std::string(250, 'S') + ".MTD";
+
+TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
+    dir.write("designs/" + unsavable_design, read_file(sample_directory / "JEEP.MTD"));
+    const fs::path more = dir.path() / "more";
+    fs::create_directories(more);
+    fs::copy_file(sample_directory / "KESTREL.MTD", more / "KESTREL.MTD");
+    const fs::path help = dir.path() / "help";
+    fs::create_directories(help);
+    const auto before = contents_of(designs);
+
+    const CommandRun run = resave({designs, more}, help);
+
+    EXPECT_EQ(run.status, exit_status::unreadable);
+    EXPECT_THAT(run.output, HasSubstr(" not saved: Design not saved, "));
+    EXPECT_THAT(run.output, HasSubstr("cannot write " + (designs / unsavable_design).string()));
+    EXPECT_THAT(run.errors, HasSubstr(designs.string() +
+                                      ": stopped at a design that could not be saved; no file "
+                                      "there is changed"));
+    EXPECT_EQ(contents_of(designs), before);
+    // The next directory is saved; the help-source files, which would not match, are not.
+    EXPECT_THAT(run.output, HasSubstr("1 of 1 " + (more / "KESTREL.MTD").string() + " done"));
+    EXPECT_THAT(run.errors, HasSubstr("help-source files not written"));
+    EXPECT_TRUE(fs::is_empty(help));
+}
+
+// A large directory as users keep them, with what does not belong there: a design that the user
+// may not read, a directory that is named like a design and a link that leads out of the
+// directory. Those are named or passed over, every other design is saved, nothing is lost.
+TEST(ResaveManyDesigns, TwoThousandWithOneUnreadableAndADirectoryNamedLikeADesign) {
+    constexpr int design_count = 2000;
+    TempDir dir;
+    const fs::path designs = dir.path() / "designs";
+    fs::create_directories(designs / "X.MTD");
+    dir.write("designs/X.MTD/KEEP.TXT", "not a design\r\n");
+    const std::vector<std::string> samples = sample_designs();
+    const auto name_of = [](int k) {
+        std::string name = std::to_string(k);
+        return "D" + std::string(4 - name.size(), '0') + name + ".MTD";
+    };
+    for (int k = 0; k < design_count; ++k) {
+        fs::copy_file(sample_directory / (samples[k % samples.size()] + ".MTD"),
+                      designs / name_of(k));
+    }
+    const fs::path outside = dir.write("OUTSIDE.MTD", read_file(sample_directory / "JEEP.MTD"));
+    fs::create_symlink(outside, designs / "OUT.MTD");
+    testing_support::give_to_ordinary_user(dir.path());
+    const fs::path unreadable = designs / name_of(7);
+    fs::permissions(unreadable, fs::perms::none);
+    const std::string unreadable_bytes = read_file(sample_directory / (samples[7] + ".MTD"));
+
+    const testing_support::ChildOutcome child = testing_support::as_ordinary_user([&] {
+        const CommandRun run = resave({designs});
+        std::ofstream(dir.path() / "output.txt") << run.output;
+        std::ofstream(dir.path() / "errors.txt") << run.errors;
+        return run.status;
+    });
+    if (child.failure) {
+        GTEST_SKIP() << "no user whom permission bits stop: " << *child.failure;
+    }
+
+    EXPECT_EQ(child.status, exit_status::unreadable);
+    const std::string output = read_file(dir.path() / "output.txt");
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), design_count + 1);
+    EXPECT_THAT(output, HasSubstr(" " + unreadable.string() + " not loaded: cannot open " +
+                                  unreadable.string() + ": Permission denied\n"));
+    EXPECT_THAT(output, HasSubstr(" " + (designs / "OUT.MTD").string() + " not loaded: "));
+    EXPECT_EQ(output.find("X.MTD"), std::string::npos);
+    EXPECT_EQ(occurrences(output, " not loaded: "), 2u);
+    for (int k = 0; k < design_count; ++k) {
+        EXPECT_EQ(fs::exists(designs / (name_of(k).substr(0, 5) + ".MTP")), k != 7) << k;
+    }
+    fs::permissions(unreadable, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(read_file(unreadable), unreadable_bytes);
+    EXPECT_EQ(read_file(designs / "X.MTD" / "KEEP.TXT"), "not a design\r\n");
+    EXPECT_EQ(read_file(outside), read_file(sample_directory / "JEEP.MTD"));
 }
 
 TEST_F(Resave, AHelpRootThatIsNotThereSavesNothing) {

@@ -197,8 +197,9 @@ TEST_P(DesignFileRefusal, NamesTheFileAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     NoWholeDesign, DesignFileRefusal,
-    ::testing::Values(Refusal{"empty file", 1, nullptr,
-                              "line 1: the file ends inside the design's name and figures"},
+    ::testing::Values(Refusal{"empty file", 1, nullptr, "is empty: this is not a design file"},
+                      Refusal{"one line", 2, nullptr,
+                              "line 2: the file ends inside the design's name and figures"},
                       Refusal{"short in the slots", 100, nullptr,
                               "line 100: the file ends inside the design slots"},
                       Refusal{"short in the crew", vehicle_crew_count_line + 2, nullptr,

@@ -143,6 +143,80 @@ TEST_F(DesignLoading, ATextFileThatIsNoDesignLeavesTheDesignAsItWas) {
     EXPECT_EQ(design, before);
 }
 
+// Files that are no design, as a user may pick them by mistake: each is refused with a short
+// message that names it and what is wrong, the design in memory and the file stay as they were.
+struct BadDesignFile {
+    const char* kind;
+    std::string (*bytes)();
+    const char* message; // what the message holds after the file's name
+};
+
+void PrintTo(const BadDesignFile& file, std::ostream* out) {
+    *out << file.kind;
+}
+
+constexpr std::size_t sixteen_mb = 16 * 1024 * 1024;
+
+const BadDesignFile bad_design_files[] = {
+    {"empty", [] { return std::string(); }, "A:\\BAD.MTD is empty: this is not a design file"},
+    {"short", [] { return std::string("Scout\r\n 12 \r\n 54 \r\n"); },
+     "A:\\BAD.MTD line 4: the file ends inside the design's name and figures"},
+    // The start of a picture file, then bytes of every value, control characters among them.
+    {"binary",
+     [] {
+         std::string bytes = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
+         for (int k = 0; k < 4096; ++k) {
+             bytes += static_cast<char>((k * 37 + 11) % 256);
+         }
+         return bytes;
+     },
+     "A:\\BAD.MTD line 6: \""},
+    {"sixteen megabytes of one line", [] { return std::string(sixteen_mb, '7'); },
+     "A:\\BAD.MTD line 2: the file ends inside the design's name and figures"},
+    {"a long line where a count belongs",
+     [] {
+         return std::string("Scout\r\n 12 \r\n 54 \r\n 0 \r\n 2 \r\n") +
+                std::string(sixteen_mb - 40, 'x');
+     },
+     "A:\\BAD.MTD line 6: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not the count of the "
+     "design slots; this is not a design file"},
+    {"over sixteen megabytes", [] { return std::string(sixteen_mb + 1, '7'); },
+     "is larger than 16 MB: not a text file of these programs"},
+};
+
+class BadDesignFileLoading : public DesignLoading,
+                             public ::testing::WithParamInterface<BadDesignFile> {};
+
+TEST_P(BadDesignFileLoading, IsRefusedWithAShortMessageAndLosesNothing) {
+    const std::string bytes = GetParam().bytes();
+    host.drive_a.write("BAD.MTD", bytes);
+    DesignRecord design = tracked_carrier();
+    fixture::calculate(design, catalogue);
+    design.design_file = "A:\\CARRIER.MTD";
+    const DesignRecord before = design;
+
+    const LoadOutcome outcome = load(design, "A:\\BAD.MTD");
+
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_THAT(outcome.message, HasSubstr(GetParam().message));
+    EXPECT_THAT(outcome.message, HasSubstr("BAD.MTD"));
+    EXPECT_LT(outcome.message.size(), 200u);
+    // Nothing that would work on a terminal reaches the message.
+    EXPECT_EQ(outcome.message.find_first_of(std::string_view("\0\x1A\x1B\r\n", 5)),
+              std::string::npos);
+    EXPECT_EQ(design, before);
+    EXPECT_TRUE(host.drive_a.read("BAD.MTD") == bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(NoDesign, BadDesignFileLoading, ::testing::ValuesIn(bad_design_files),
+                         [](const ::testing::TestParamInfo<BadDesignFile>& info) {
+                             std::string name = info.param.kind;
+                             for (char& c : name) {
+                                 c = c == ' ' ? '_' : c;
+                             }
+                             return name;
+                         });
+
 TEST_F(DesignLoading, AMissingFileOrNoNameLoadsNothing) {
     DesignRecord design = tracked_carrier();
     const DesignRecord before = design;
@@ -245,6 +319,38 @@ TEST_F(DesignLoading, AProfileThatCannotBeWrittenLeavesTheDesignSaved) {
     EXPECT_TRUE(outcome.saved);
     EXPECT_EQ(outcome.message, "Design saved, but not its profile: cannot write A:\\SCOUT.MTP");
     EXPECT_EQ(design.changed, 0);
+    // The save stops there: the list is not rewritten either.
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "DESCRIPT.ION"));
+}
+
+// Both descriptions go into the list with one rewrite, after both files: a list that cannot be
+// written leaves the design and its profile saved.
+TEST_F(DesignLoading, ADescriptionListThatCannotBeWrittenLeavesDesignAndProfileSaved) {
+    std::filesystem::create_directory(host.drive_a.path() / "DESCRIPT.ION");
+    DesignRecord design = vtol_scout();
+    fixture::calculate(design, catalogue);
+    const SaveOutcome outcome =
+        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save, files);
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_THAT(outcome.message,
+                HasSubstr("Design and profile saved, but not their descriptions: "));
+    EXPECT_THAT(outcome.message, HasSubstr("DESCRIPT.ION is a directory"));
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "SCOUT.MTD"));
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "SCOUT.MTP"));
+}
+
+TEST_F(DesignLoading, ASaveDescribesTheDesignAndTheProfileInOneRewriteOfTheList) {
+    host.drive_a.write("DESCRIPT.ION", "SCOUT.MTD an old scout\r\nOTHER.MTD other\r\n");
+    DesignRecord design = vtol_scout();
+    fixture::calculate(design, catalogue);
+    ASSERT_TRUE(
+        save_design(host.context, design, catalogue, "A:\\SCOUT.MTD", index_mode::menu_save, files)
+            .saved);
+    const std::string description = standutl::cp437::to_utf8(design_description(design));
+    EXPECT_EQ(host.drive_a.read("DESCRIPT.ION"), "SCOUT.MTD " + description +
+                                                     "\r\nOTHER.MTD other\r\nSCOUT.MTP " +
+                                                     description + "\r\n");
 }
 
 TEST_F(DesignLoading, ASaveThenALoadGiveTheDesignBack) {

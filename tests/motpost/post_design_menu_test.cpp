@@ -3,6 +3,7 @@
 #include "motpost/motpost_options.h"
 #include "motpost/notes_and_profile.h"
 #include "motpost/post_design_menu.h"
+#include "restricted_files.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
 #include "temp_dir.h"
@@ -374,6 +375,26 @@ TEST_F(MenuDesignFiles, AFailedSaveSaysSoUnderTheHeaderAndKeepsTheDesign) {
     EXPECT_EQ(design, before);
     expect_menu_after(" ");
     EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+}
+
+// A write-protected disk or a directory of another user's: the design stays in memory as it
+// was, still marked as changed, and its old file stands.
+TEST_F(MenuDesignFiles, ASaveIntoAReadOnlyDirectoryKeepsTheDesignAndItsChangedMark) {
+    host.drive_a.write("TANKS/SCOUT.MTD", "old design\r\n");
+    design.design_file = "A:\\TANKS\\SCOUT.MTD";
+    const DesignRecord before = design;
+    const testing_support::ReadOnlyDirectory read_only(host.drive_a.path() / "TANKS");
+    if (read_only.failure()) {
+        GTEST_SKIP() << *read_only.failure();
+    }
+    host.console.key("R");
+    run_until_script_ends();
+    EXPECT_EQ(host.row(6).substr(0, 50), "Design not saved, A:\\TANKS\\SCOUT.MTD is as it was:");
+    EXPECT_EQ(design, before);
+    expect_menu_after(keys::escape);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+    EXPECT_EQ(host.drive_a.read("TANKS/SCOUT.MTD"), "old design\r\n");
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "TANKS" / "SCOUT.MTP"));
 }
 
 TEST_F(MenuDesignFiles, ALoadTakesTheChosenFileAndLeavesTheDesignNotChanged) {

@@ -134,6 +134,38 @@ TEST(StateFile, ADamagedFileIsRefusedNamingWhatIsWrong) {
               "state.toml is damaged: sizes is missing");
 }
 
+TEST(StateFile, AStateOfAnotherVersionIsRefusedWithTheVersion) {
+    const std::string text = state_text(sample_state());
+    EXPECT_EQ(refusal_of(with_line(text, "format_version = 1", "format_version = 0")),
+              "state.toml is a state file of another version of motpost (0)");
+    EXPECT_EQ(refusal_of(with_line(text, "format_version = 1", "format_version = '1'")),
+              "state.toml is a state file of another version of motpost (none)");
+    EXPECT_EQ(refusal_of(with_line(text, "format_version = 1\n", "")),
+              "state.toml is a state file of another version of motpost (none)");
+}
+
+TEST(StateFile, ANegativeTableSizeOrAMenuChoiceThatIsNoNumberIsRefused) {
+    const std::string text = state_text(sample_state());
+    EXPECT_EQ(refusal_of(with_line(text, "hull_types = 7", "hull_types = -7")),
+              "state.toml is damaged: sizes, hull_types is -7, not 7");
+    EXPECT_EQ(refusal_of(with_line(text, "menu_choice = 2.5", "menu_choice = nan")),
+              "state.toml is damaged: library, menu_choice is not a finite number");
+    EXPECT_EQ(refusal_of(with_line(text, "used_power = 0.1", "used_power = inf")),
+              "state.toml is damaged: design, used_power is not a finite number");
+}
+
+// A state file cut short anywhere (a full disk under the other program, a copy broken off) is
+// refused with the file's name, never read as a state with parts missing.
+TEST(StateFile, AFileCutShortAnywhereIsRefused) {
+    const std::string text = state_text(sample_state());
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{1}, text.find("[design]") + 3, text.find("[design]") + 500,
+          text.size() / 2, text.find("[library]"), text.size() - 3}) {
+        const std::string refusal = refusal_of(text.substr(0, length));
+        EXPECT_TRUE(refusal.starts_with("state.toml is ")) << length << ": " << refusal;
+    }
+}
+
 TEST(StateFile, AMissingFileIsRefusedWithItsName) {
     TempDir dir;
     try {

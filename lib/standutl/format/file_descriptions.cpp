@@ -6,6 +6,7 @@
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,26 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
         write_text_lines(list->list_file(), list->lines());
     } catch (const DiskError& error) {
         show_notice(context, not_saved("write", path, error));
+    }
+}
+
+void set_file_descriptions(Context& context, const std::vector<FileDescription>& descriptions) {
+    std::vector<std::string> lists; // in the order the files first name them
+    for (const FileDescription& description : descriptions) {
+        const std::string path = list_path(place_of("", description.file));
+        if (std::find(lists.begin(), lists.end(), path) == lists.end()) {
+            lists.push_back(path);
+        }
+    }
+    for (const std::string& path : lists) {
+        DescriptionList list(context.drives.host_path(path));
+        for (const FileDescription& description : descriptions) {
+            const ListPlace place = place_of("", description.file);
+            if (list_path(place) == path) {
+                list.set(place.name, fit_width(description.text, description.width));
+            }
+        }
+        write_text_lines(list.list_file(), list.lines());
     }
 }
 

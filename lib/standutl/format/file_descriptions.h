@@ -31,6 +31,20 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
                           std::string_view text, std::string_view ask,
                           std::size_t width = description_width);
 
+// A description for a file named with its directory ("A:\SOL\X.STM"), made `width` characters
+// wide.
+struct FileDescription {
+    std::string file;
+    std::string text;
+    std::size_t width = description_width;
+};
+
+// Sets the descriptions without asking, as set_file_description places them: each directory's
+// list is read and rewritten once, in the order the files first name the directories. Throws
+// DiskError when a list cannot be read or written; that list and those after it then stay as
+// they were.
+void set_file_descriptions(Context& context, const std::vector<FileDescription>& descriptions);
+
 // One directory's list held in memory while many of its files are described, so that a run over
 // a directory (a batch re-saving every design) reads and writes the list once instead of once a
 // file. The lines are kept as they stand; a description goes where set_file_description puts it.
