@@ -216,6 +216,29 @@ TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
     EXPECT_TRUE(fs::is_empty(help));
 }
 
+// Names are shown as the terminal shows them: a directory's own letters as they are, a control
+// character (a name's escape sequence) as "?", in the message of the file layer too.
+TEST(ResaveNames, ReachTheTerminalReadable) {
+    TempDir dir;
+    const fs::path designs = dir.path() / "d\xC3\xA9j\xC3\xA0";
+    const fs::path escaped = designs / "escaped";
+    const fs::path unsavable = designs / "unsavable";
+    fs::create_directories(escaped);
+    fs::create_directories(unsavable);
+    fs::copy_file(sample_directory / "JEEP.MTD", escaped / "E\x1B[31mX.MTD");
+    fs::copy_file(sample_directory / "JEEP.MTD", unsavable / unsavable_design);
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = resave_directories(shipped_catalogue, {escaped, unsavable}, std::nullopt,
+                                          sample_day, output, errors);
+    EXPECT_EQ(status, exit_status::unreadable);
+    EXPECT_EQ(output.str().find('\x1B'), std::string::npos);
+    EXPECT_THAT(output.str(), HasSubstr("1 of 1 " + (escaped / "E?[31mX.MTD").string() + " done"));
+    EXPECT_THAT(output.str(),
+                HasSubstr(": cannot write " + (unsavable / unsavable_design).string() +
+                          ": File name too long"));
+}
+
 // A large directory as users keep them, with what does not belong there: a design that the user
 // may not read, a directory that is named like a design and a link that leads out of the
 // directory. Those are named or passed over, every other design is saved, nothing is lost.

@@ -145,5 +145,28 @@ TEST(DescriptionList, AMissingListStartsEmptyAndAnUnreadableOneIsAnError) {
     EXPECT_THROW(DescriptionList(host.drive_a.path() / "SUB" / "DESCRIPT.ION"), DiskError);
 }
 
+// A save describes two files at once: each directory's list is rewritten once, with both.
+TEST(FileDescriptions, SetTogetherEachListRewrittenOnce) {
+    TestHost host;
+    host.drive_a.write("A/DESCRIPT.ION", crlf_lines({"ONE.MTD old", "KEEP.TXT kept"}));
+    std::filesystem::create_directories(host.drive_a.path() / "B");
+    set_file_descriptions(host.context, {{"A:\\A\\ONE.MTD", "One design"},
+                                         {"A:\\B\\TWO.MTD", "Two, a longer one", 50},
+                                         {"A:\\A\\ONE.MTP", "One profile"}});
+    EXPECT_EQ(host.drive_a.read("A/DESCRIPT.ION"),
+              crlf_lines({"ONE.MTD " + padded("One design"), "KEEP.TXT kept",
+                          "ONE.MTP " + padded("One profile")}));
+    EXPECT_EQ(host.drive_a.read("B/DESCRIPT.ION"),
+              crlf_lines({"TWO.MTD Two, a longer one" + std::string(33, ' ')}));
+}
+
+// Unlike set_file_description, which tells the user, the failure goes to the caller.
+TEST(FileDescriptions, AListThatCannotBeReadIsLeftAndTheFailureThrown) {
+    TestHost host;
+    std::filesystem::create_directories(host.drive_a.path() / "A" / "DESCRIPT.ION");
+    EXPECT_THROW(set_file_descriptions(host.context, {{"A:\\A\\ONE.MTD", "One"}}), DiskError);
+    EXPECT_TRUE(std::filesystem::is_directory(host.drive_a.path() / "A" / "DESCRIPT.ION"));
+}
+
 } // namespace
 } // namespace standutl
