@@ -116,6 +116,15 @@ toml::array rows_array(const std::array<std::array<float, Columns>, Rows>& rows)
 
 } // namespace
 
+std::vector<CatalogueTableSize> catalogue_table_sizes() {
+    const Catalogue sized;
+    std::vector<CatalogueTableSize> sizes;
+    for (const RecordTable& table : record_tables) {
+        sizes.push_back({table.key, (sized.*table.member).size()});
+    }
+    return sizes;
+}
+
 Catalogue catalogue_from_toml(const toml::table& root) {
     Catalogue catalogue;
     for (const RecordTable& table : record_tables) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace motpost {
 
@@ -24,6 +25,13 @@ struct CatalogueError : std::runtime_error {
 
 // Reads a catalogue file. Throws CatalogueError.
 Catalogue read_catalogue_file(const std::filesystem::path& path);
+
+// A table of slot records by its key in the file, with the size it has in every catalogue.
+struct CatalogueTableSize {
+    std::string_view key;
+    int size;
+};
+std::vector<CatalogueTableSize> catalogue_table_sizes();
 
 // The catalogue of a TOML text; `source` names it in the messages. Throws CatalogueError.
 Catalogue parse_catalogue(std::string_view text, std::string_view source);

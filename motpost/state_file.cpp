@@ -18,30 +18,22 @@ constexpr std::string_view format_name = "motpost hand-over state";
 constexpr std::string_view format_version_key = "format_version";
 constexpr long long format_version = 1;
 
-struct TableSize {
-    std::string_view key;
-    int size;
-};
+using TableSize = CatalogueTableSize;
 
-// The sizes the two programs agree on.
-constexpr TableSize table_sizes[] = {
-    {"design_slots", table_size::design_slots},
-    {"weapons", table_size::weapons},
-    {"custom_features", table_size::custom_features},
-    {"hull_types", table_size::hull_types},
-    {"construction_eras", table_size::construction_eras},
-    {"power_plant_types", table_size::power_plant_types},
-    {"drive_types", table_size::drive_types},
-    {"sensors", table_size::sensors},
-    {"communicators", table_size::communicators},
-    {"environment_options", table_size::environment_options},
-    {"computer_models", table_size::computer_models},
-    {"panel_types", table_size::panel_types},
-    {"weapon_accessories", table_size::weapon_accessories},
-    {"mount_types", table_size::mount_types},
-    {"accommodation_types", table_size::accommodation_types},
-    {"armour_values", table_size::armour_values - 1}, // armour 0-100
-};
+// The sizes the two programs agree on: the design's tables, the catalogue's tables of slot records
+// (named as in the catalogue) and the armour values.
+std::vector<TableSize> table_sizes() {
+    std::vector<TableSize> sizes = {
+        {"design_slots", table_size::design_slots},
+        {"weapons", table_size::weapons},
+        {"custom_features", table_size::custom_features},
+    };
+    for (const TableSize& table : catalogue_table_sizes()) {
+        sizes.push_back(table);
+    }
+    sizes.push_back({"armour_values", table_size::armour_values - 1}); // armour 0-100
+    return sizes;
+}
 
 struct RealField {
     std::string_view key;
@@ -280,7 +272,7 @@ standutl::LibState library_from(const toml::table& table) {
 
 void check_sizes(const toml::table& root) {
     const toml::table& sizes = record_toml::table_from(root.get("sizes"), "sizes");
-    for (const TableSize& table : table_sizes) {
+    for (const TableSize& table : table_sizes()) {
         const int size = int_from(sizes.get(table.key), place("sizes", table.key));
         if (size != table.size) {
             throw FormatError("sizes, " + std::string(table.key) + " is " + std::to_string(size) +
@@ -312,7 +304,7 @@ std::string state_text(const HandOverState& state) {
     root.insert(format_version_key, format_version);
     record_toml::insert_real(root, "program_version", state.design.program_version);
     toml::table sizes;
-    for (const TableSize& table : table_sizes) {
+    for (const TableSize& table : table_sizes()) {
         sizes.insert(table.key, table.size);
     }
     root.insert("sizes", std::move(sizes));
