@@ -155,7 +155,7 @@ void lay_state(TestHost& host) {
 // The hand-over state, as "Main Menu" writes it.
 void write_state(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
-    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib};
+    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib, {}};
     motpost::write_state_file(host.drive_a.path() / "STATE.TOML", state);
 }
 
