@@ -79,7 +79,8 @@ void lay_designs(TestHost& host) {
 void resave_from_the_menu(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
     DesignRecord design = loaded_jeep(host, catalogue);
-    motpost::PostDesignRun run{design, catalogue};
+    motpost::DesignSnapshot saved_design = motpost::design_snapshot(design);
+    motpost::PostDesignRun run{design, catalogue, saved_design};
     motpost::auto_resave(host.context, run);
 }
 
