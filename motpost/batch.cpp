@@ -135,7 +135,8 @@ bool is_directory(standutl::Context& context, const std::string& directory) {
 }
 
 void show_help_error(standutl::Context& context, const standutl::DiskError& error) {
-    standutl::show_notice(context, std::string("Help-source files not written: ") + error.what());
+    standutl::show_notice(context,
+                          "Help-source files not written: " + standutl::shown_message(error));
 }
 
 } // namespace
@@ -217,7 +218,7 @@ void batch_of_directory(standutl::Context& context, DesignRecord& design, Catalo
         // directory of designs whose description list cannot be read is not run: its saves
         // could not describe what they write.
         if (holds_designs(context, listed)) {
-            standutl::show_notice(context, std::string("Batch not run: ") + error.what());
+            standutl::show_notice(context, "Batch not run: " + standutl::shown_message(error));
             return;
         }
     }
@@ -249,7 +250,7 @@ void batch_of_directory(standutl::Context& context, DesignRecord& design, Catalo
                                   });
     } catch (const standutl::DiskError& error) {
         // Some files may be in place and some not: no help-source files to match neither.
-        standutl::show_notice(context, std::string("Designs not saved: ") + error.what());
+        standutl::show_notice(context, "Designs not saved: " + standutl::shown_message(error));
         return;
     }
     if (result == DirectoryResult::unchanged) {
@@ -306,7 +307,7 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
         text::load_text(context, lines, list_file, directory_list_lines);
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context,
-                              std::string("Cannot read ") + list_file + ": " + error.what());
+                              "Cannot read " + list_file + ": " + standutl::shown_message(error));
         return;
     }
     // A list longer or wider than the editor's window is used as edited but not written back:

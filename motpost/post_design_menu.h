@@ -16,8 +16,8 @@ namespace motpost {
 struct PostDesignRun {
     DesignRecord& design;
     Catalogue& catalogue;
-    // The design as last loaded or saved (or as the main design program handed it over new):
-    // retaken by every load and save from the menu, and handed over with the design.
+    // The design as last loaded or saved (none for a new design): taken anew by every load and
+    // save from the menu, and handed over with the design.
     DesignSnapshot& saved_design;
     std::string working_directory{}; // the standard working directory, "" until set
     std::string help_root{};         // the root of the batch's help-source files

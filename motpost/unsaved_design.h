@@ -8,11 +8,11 @@
 // recalculation that moves no figure leaves a design saved, and so does an edit undone.
 //
 // The contract:
-// - take a snapshot (`design_snapshot`) whenever the design has been loaded from a file, saved to
-//   one, or started new (a new design holds no work yet), and keep it beside the design for as
-//   long as the design lives: it goes with the design through the hand-over between the programs;
-// - ask `design_is_unsaved` at any later moment. Without a snapshot (an empty one) every design
-//   is unsaved.
+// - take a snapshot (`design_snapshot`) whenever the design has been loaded from a file or saved
+//   to one, and keep it beside the design for as long as the design lives: it goes with the
+//   design through the hand-over between the programs;
+// - ask `design_is_unsaved` at any later moment. A design never loaded or saved (a new one) has
+//   no snapshot (an empty one) and is unsaved: no file holds it.
 // Both only compute: no file, screen or clock is touched.
 #pragma once
 
@@ -23,7 +23,7 @@
 
 namespace motpost {
 
-// The design file's text as a save writes it, taken at a load, a save or a new start.
+// The design file's text as a save writes it, taken at a load or a save.
 struct DesignSnapshot {
     std::vector<std::string> lines; // empty: no snapshot taken
     bool operator==(const DesignSnapshot&) const = default;

@@ -84,6 +84,22 @@ void resave_from_the_menu(TestHost& host) {
     motpost::auto_resave(host.context, run);
 }
 
+void lay_jeep_with_notes(TestHost& host) {
+    lay_jeep(host);
+    host.drive_a.write("JEEP.MTN", "Notes on the jeep.\r\n");
+}
+
+// "1" with a new name: the design file, the notes copied from the old name, the profile and the
+// description list.
+void save_under_a_new_name(TestHost& host) {
+    Catalogue catalogue = shipped_catalogue();
+    DesignRecord design = loaded_jeep(host, catalogue);
+    motpost::DirectSaveFiles files(host.context);
+    // The harness reads what became of the files, not the outcome.
+    static_cast<void>(motpost::save_design(host.context, design, catalogue, "A:\\rover.mtd",
+                                           motpost::index_mode::menu_save, files));
+}
+
 // The profile step alone, as a save ends.
 void write_the_profile(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();

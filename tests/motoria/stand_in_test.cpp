@@ -43,7 +43,7 @@ TEST_F(StandInState, WithoutADesignFileTheStateHoldsANewDesign) {
     motpost::reset_design(reset);
     reset.program_version = motpost::stand_in_version;
     EXPECT_EQ(state.design, reset);
-    EXPECT_FALSE(motpost::design_is_unsaved(state.design, state.saved_design));
+    EXPECT_TRUE(motpost::design_is_unsaved(state.design, state.saved_design));
 }
 
 TEST_F(StandInState, ADesignFileIsLoadedRecalculatedAndNamed) {

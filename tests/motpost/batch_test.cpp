@@ -144,6 +144,24 @@ TEST_F(BatchTest, TheProgressListMarksTheDesignsThatDoNotFitAndSavesThemAllTheSa
               std::string::npos);
 }
 
+// The listing names "jeep2.mtd" as "JEEP2.MTD"; its profile follows the host's spelling, and an
+// old profile found without regard to case keeps its own name.
+TEST_F(BatchTest, TheProfilesFollowTheDesignFilesAsTheHostSpellsThem) {
+    save_fixture("TANKS/jeep2.mtd", fixture_design("Jeep", 4));
+    save_fixture("TANKS/Truck.Mtd", fixture_design("Truck", 8));
+    host.drive_a.write("TANKS/TRUCK.MTP", "an old profile\r\n");
+    answer_do_not_create();
+    let_waits_pass(2);
+    run_batch("A:\\TANKS");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(host.drive_a.path() / "TANKS")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DESCRIPT.ION", "TRUCK.MTP", "Truck.Mtd",
+                                               "jeep2.mtd", "jeep2.mtp"}));
+}
+
 // "j of N": N is the number of designs in the directory from the first line on.
 TEST_F(BatchTest, TheProgressLineCountsTheDesignsOfTheDirectory) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));

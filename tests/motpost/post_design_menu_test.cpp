@@ -401,7 +401,8 @@ TEST_F(MenuDesignFiles, ASaveAsksForTheFileWritesItAndLeavesTheDesignNotChanged)
     run_until_script_ends();
     EXPECT_EQ(design.design_file, "A:\\scout.mtd");
     EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.mtd"));
-    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.MTP"));
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.mtp"));
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "scout.MTP"));
     EXPECT_EQ(design.changed, 0);
     EXPECT_EQ(host.row(7), "Name: Scout car                     (Not changed)");
     EXPECT_EQ(host.row(16), "              R             Auto Resave (A:\\scout.mtd)");
@@ -447,6 +448,23 @@ TEST_F(MenuDesignFiles, ASaveIntoAReadOnlyDirectoryKeepsTheDesignAndItsChangedMa
     EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
     EXPECT_EQ(host.drive_a.read("TANKS/SCOUT.MTD"), "old design\r\n");
     EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "TANKS" / "SCOUT.MTP"));
+}
+
+// The file layer names the host's path in the host's letters (UTF-8); on the screen they are the
+// program's, as every name of a listing is: "déjà", not "d├⌐j├á".
+TEST_F(MenuDesignFiles, AHostPathInAMessageIsShownInItsOwnLetters) {
+    const std::string host_directory = "d\xC3\xA9j\xC3\xA0";
+    const std::string shown_directory = "d\x82j\x85";
+    // A name at the longest a directory takes: its temporary file cannot be made.
+    const std::string name = std::string(250, 'S') + ".MTD";
+    std::filesystem::create_directory(host.drive_a.path() / host_directory);
+    design.design_file = "A:\\" + shown_directory + "\\" + name;
+    host.console.key("R");
+    run_until_script_ends();
+    const std::string screen = host.screen();
+    EXPECT_NE(screen.find("cannot write "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("/" + shown_directory + "/SSS"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find(host_directory), std::string::npos) << screen;
 }
 
 TEST_F(MenuDesignFiles, ALoadTakesTheChosenFileAndLeavesTheDesignNotChanged) {
