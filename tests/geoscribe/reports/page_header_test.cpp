@@ -71,8 +71,8 @@ TEST(PageHeader, OnTheScreenALongNameIsCutSoThatTheHeaderKeepsOneRow) {
     // The world's part takes 18 characters beside the name, and 48 places lie between columns 25
     // and 73: a name of 29 fits whole with a blank before "PAGE"; one of 30 would fill the 48
     // places exactly and run into it, so it is cut to 29 like every longer one.
-    for (const Case c : {Case{1, 1}, Case{29, 29}, Case{30, 29}, Case{31, 29}, Case{50, 29},
-                         Case{200, 29}}) {
+    for (const Case c :
+         {Case{1, 1}, Case{29, 29}, Case{30, 29}, Case{31, 29}, Case{50, 29}, Case{200, 29}}) {
         testing_support::TestHost host;
         WorldRecord world = sample_world();
         world.text(TextSlot::world_name) = std::string(c.name_length, 'N');
