@@ -110,7 +110,7 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
         output << world_json(world, seed, parameters_from(extract));
         break;
     case SheetOutput::html:
-        output << world_sheet_html(world, {clock.date_text(), seed});
+        output << world_sheet_html(world, {clock.date_text(), seed_text(seed)});
         break;
     case SheetOutput::append:
         try {

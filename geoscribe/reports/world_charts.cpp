@@ -5,9 +5,8 @@
 #include "geoscribe/reports/page_layout.h"
 #include "geoscribe/reports/svg_writer.h"
 #include "geoscribe/reports/temperature_pages.h"
+#include "geoscribe/reports/web_figures.h"
 #include "standutl/format/cp437.h"
-#include "standutl/format/number_text.h"
-#include "standutl/format/picture_mask.h"
 #include "standutl/format/text_util.h"
 
 #include <algorithm>
@@ -19,10 +18,6 @@
 
 namespace geoscribe {
 namespace {
-
-std::string plain(double value) {
-    return standutl::number_bare(value);
-}
 
 // ---- Temperature chart ----
 
@@ -65,7 +60,7 @@ double band_centre(int hex) {
 
 // A season figure as the summary page writes it.
 std::string season_figure(double value) {
-    return standutl::trim_blanks(standutl::format_using(degree_mask(masks::worksheet_part), value));
+    return web_degrees(masks::worksheet_part, value);
 }
 
 // A night that is no cooler than its day anywhere (no night decrease) adds no line of its own.
@@ -106,7 +101,7 @@ void write_temperature_grid(MarkupWriter& writer, const LinearScale& y,
                              {"y1", at},
                              {"x2", svg_number(right)},
                              {"y2", at}});
-        svg_text(writer, plain(tick) + degree, "axis-label", {left - 8, y(tick) + 4},
+        svg_text(writer, web_plain(tick) + degree, "axis-label", {left - 8, y(tick) + 4},
                  TextAnchor::end);
     }
 }
@@ -123,7 +118,7 @@ void write_survival_range(MarkupWriter& writer, const WorldRecord& world, const 
         }
         const double band_left = left + (hex - 1) * band_width;
         writer.leaf("rect", {{"class", "survivable-band"},
-                             {"data-hex", plain(hex)},
+                             {"data-hex", web_plain(hex)},
                              {"x", svg_number(band_left + 1)},
                              {"y", svg_number(top)},
                              {"width", svg_number(band_width - 2)},
@@ -137,7 +132,7 @@ void write_hex_axis(MarkupWriter& writer) {
     using namespace temperature_layout;
     svg_line(writer, "axis", {left, bottom}, {right, bottom});
     for (int hex = 1; hex <= worksheet_rows; ++hex) {
-        svg_text(writer, plain(hex), "axis-label", {band_centre(hex), bottom + 18},
+        svg_text(writer, web_plain(hex), "axis-label", {band_centre(hex), bottom + 18},
                  TextAnchor::middle);
     }
     svg_text(writer, "Latitude hex row: 1 at the equator, 11 at the pole", "axis-title",
@@ -158,7 +153,7 @@ void write_season_line(MarkupWriter& writer, const WorldRecord& world, const Lin
         const SvgPoint& point = points[static_cast<std::size_t>(hex - 1)];
         writer.open("circle",
                     {{"cx", svg_number(point.x)}, {"cy", svg_number(point.y)}, {"r", "3"}});
-        writer.element("title", std::string(series.label) + ", hex " + plain(hex) + ": " +
+        writer.element("title", std::string(series.label) + ", hex " + web_plain(hex) + ": " +
                                     season_figure(row_of(world, hex).*series.figure));
         writer.close();
     }
@@ -214,7 +209,8 @@ void write_resource_axis(MarkupWriter& writer, const LinearScale& x, double axis
     using namespace resource_layout;
     for (int target = 0; target <= x.high(); target += grid_step) {
         svg_line(writer, "grid", {x(target), top - 6}, {x(target), axis_bottom});
-        svg_text(writer, plain(target), "axis-label", {x(target), top - 12}, TextAnchor::middle);
+        svg_text(writer, web_plain(target), "axis-label", {x(target), top - 12},
+                 TextAnchor::middle);
     }
 }
 
@@ -229,11 +225,11 @@ void write_resource_row(MarkupWriter& writer, const WorldRecord& world, const Li
     const double bar_end = x(std::clamp<double>(target, 0, x.high()));
     writer.open("g", {{"class", present ? "resource present" : "resource absent"},
                       {"data-resource", name}});
-    writer.element("title",
-                   name + ": target " + plain(target) + ", " + (present ? "present" : "absent"));
+    writer.element("title", name + ": target " + web_plain(target) + ", " +
+                                (present ? "present" : "absent"));
     svg_text(writer, name, "bar-label", {bar_left - 10, baseline}, TextAnchor::end);
     svg_rect(writer, "bar", {bar_left, bar_top}, bar_end - bar_left, bar_height);
-    svg_text(writer, plain(target) + (present ? "  Y" : "  N"), "bar-value",
+    svg_text(writer, web_plain(target) + (present ? "  Y" : "  N"), "bar-value",
              {std::max(bar_end, bar_left) + 6, baseline});
     writer.close();
 }
@@ -256,7 +252,7 @@ double people_of(const CityGroup& group) {
 }
 
 std::string city_label(const CityGroup& group) {
-    return plain(group.count) + (group.count == 1 ? " city" : " cities") + " @ population " +
+    return web_plain(group.count) + (group.count == 1 ? " city" : " cities") + " @ population " +
            standutl::trim_blanks(group.level_text);
 }
 

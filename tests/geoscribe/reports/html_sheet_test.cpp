@@ -94,7 +94,7 @@ WorldRecord generated_world(const char* system_file) {
     return world;
 }
 
-const SheetNotes notes{"12-31-2026", 2025};
+const SheetNotes notes{"12-31-2026", "2025"};
 
 class WorldPage : public testing::Test {
 protected:
