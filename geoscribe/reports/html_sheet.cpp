@@ -263,9 +263,13 @@ void write_temperatures(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "temperatures", "Temperatures by latitude");
     open_figure(out);
     write_temperature_chart(out, world);
-    close_figure(out, "Hex bands marked L are in human survival range (between " +
+    std::string caption = "Hex bands marked L are in human survival range (between " +
                           web_plain(survival_low) + " and " + web_plain(survival_high) +
-                          std::string(1, standutl::cp437::degree) + "C), shaded.");
+                          std::string(1, standutl::cp437::degree) + "C), shaded.";
+    if (const std::string overlaps = temperature_overlaps(world); !overlaps.empty()) {
+        caption += " Lines that lie on each other, told apart by their points: " + overlaps + ".";
+    }
+    close_figure(out, caption);
     write_season_summary(out, world);
     out.open("div", {{"class", "side-by-side"}});
     write_worksheet_table(out, world,

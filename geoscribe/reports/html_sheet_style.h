@@ -84,13 +84,13 @@ svg .survivable-band { fill: var(--green); fill-opacity: .07; }
 svg .survivable-badge { fill: var(--green); rx: 3px; }
 svg .survivable-mark { fill: #fff; font-size: 12px; font-weight: bold; }
 svg .series polyline, svg .series line { fill: none; stroke-width: 2.4; stroke-linejoin: round; }
-svg .series circle { fill: #fff; stroke-width: 1.6; }
-svg .summer-day polyline, svg .summer-day line, svg .summer-day circle { stroke: var(--summer); }
-svg .summer-night polyline, svg .summer-night line, svg .summer-night circle { stroke: var(--summer); }
-svg .winter-day polyline, svg .winter-day line, svg .winter-day circle { stroke: var(--winter); }
-svg .winter-night polyline, svg .winter-night line, svg .winter-night circle { stroke: var(--winter); }
+svg .series .marker { stroke-width: 1.6; }
+svg .series .marker.hollow { fill: none; }
+svg .summer-day, svg .summer-night { stroke: var(--summer); fill: var(--summer); }
+svg .winter-day, svg .winter-night { stroke: var(--winter); fill: var(--winter); }
 svg .summer-night polyline, svg .summer-night line,
 svg .winter-night polyline, svg .winter-night line { stroke-dasharray: 7 4; }
+svg .legend-entry text { stroke: none; }
 svg .bar-label { font-size: 12px; }
 svg .bar-value { fill: var(--muted); font-size: 11px; }
 svg .resource.present .bar { fill: var(--present); }

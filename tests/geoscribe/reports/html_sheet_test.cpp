@@ -137,7 +137,7 @@ TEST_F(WorldPage, TheTemperatureLinesReadBackAsTheWorksheetFigures) {
         const auto figure = series.at((*line)["data-series"]);
         const auto points = points_of((*line)["points"]);
         ASSERT_EQ(points.size(), static_cast<std::size_t>(worksheet_rows));
-        const double band = points[1].first - points[0].first;
+        const double band = (points.back().first - points.front().first) / (worksheet_rows - 1);
         EXPECT_GT(band, 0);
         for (int hex = 1; hex <= worksheet_rows; ++hex) {
             const auto [x, y] = points[static_cast<std::size_t>(hex - 1)];
@@ -166,6 +166,51 @@ TEST_F(WorldPage, TheSurvivableBandsAreTheRowsTheSummaryMarks) {
         green_rows += tag.name == "tr" && tag.has_class("survivable") ? 1 : 0;
     }
     EXPECT_EQ(green_rows, survivable_rows.size());
+}
+
+TEST_F(WorldPage, EverySeriesHasPointsOfItsOwnShapeAndEveryShadingIsInTheLegend) {
+    // The points of each line: inside its group, after its polyline, one shape for all of them.
+    std::map<std::string, std::set<std::string>> shapes;
+    std::map<std::string, int> points;
+    std::string series;
+    for (const Tag& tag : tags) {
+        if (tag.name == "polyline") {
+            series = tag["data-series"];
+        } else if (tag.has("data-legend") || tag.name == "g") {
+            series.clear();
+        } else if (!series.empty() && tag.has("data-marker")) {
+            shapes[series].insert(tag["data-marker"]);
+            ++points[series];
+        }
+    }
+    std::set<std::string> all_shapes;
+    for (const auto& [key, shape] : shapes) {
+        ASSERT_EQ(shape.size(), 1u) << key;
+        all_shapes.insert(*shape.begin());
+        EXPECT_EQ(points[key], worksheet_rows) << key;
+    }
+    EXPECT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(all_shapes.size(), 4u); // no two lines share a shape
+
+    // Every series and every shading drawn has its legend entry.
+    std::set<std::string> legend;
+    for (const Tag* entry : tags_where("g", "data-legend")) {
+        legend.insert((*entry)["data-legend"]);
+    }
+    for (const char* key : {"summer-day", "summer-night", "winter-day", "winter-night"}) {
+        EXPECT_TRUE(legend.contains(key)) << key;
+    }
+    for (const Tag& tag : tags) {
+        for (const char* shading : {"survival-range", "survivable-band"}) {
+            if (tag.name == "rect" && tag.has_class(shading)) {
+                EXPECT_TRUE(legend.contains(shading)) << shading;
+            }
+        }
+    }
+    EXPECT_NE(page.find(">Human survival range, -20 to 50°C</text>"), std::string::npos);
+    // The temperature axis is titled in degrees Celsius.
+    EXPECT_NE(page.find("class=\"axis-title\" x=\"16\""), std::string::npos);
+    EXPECT_NE(page.find(">Temperature (°C)</text>"), std::string::npos);
 }
 
 TEST_F(WorldPage, ResourceBarsAreAsLongAsTheTargetsAndFilledWhereTheResourceIs) {
@@ -244,7 +289,7 @@ TEST(WorldPageText, NamesShowAsTypedAndLinesThatAreNoGroupsAsTheyStand) {
     EXPECT_NE(page.find("Generation date: 12-31-2026, seed 2025"), std::string::npos);
 }
 
-TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwn) {
+TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwnAndTheLegendSaysSo) {
     WorldRecord world = report_testing::sample_world();
     const auto series_drawn = [&world] {
         std::vector<std::string> drawn;
@@ -264,7 +309,36 @@ TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwn) {
     world.worksheet[5].winter_night -= 1; // one cooler winter night is a line
     EXPECT_EQ(series_drawn(),
               (std::vector<std::string>{"summer-day", "winter-day", "winter-night"}));
-    EXPECT_EQ(world_sheet_html(world, notes).find(">Summer night</text>"), std::string::npos);
+    const std::string page = world_sheet_html(world, notes);
+    EXPECT_NE(page.find(">Summer night: same as summer day</text>"), std::string::npos);
+    EXPECT_NE(page.find(">Winter night</text>"), std::string::npos);
+    // The winter night lies on its day in every row but the fifth, and the words say where.
+    EXPECT_NE(page.find("Lines that lie on each other, told apart by their points: winter day and "
+                        "winter night at hex rows 1-4, 6-11.</figcaption>"),
+              std::string::npos);
+}
+
+TEST(WorldPageText, LinesThatLieOnEachOtherAreNamedWithTheirRows) {
+    struct Case {
+        std::vector<int> rows; // where the winter day is the summer day
+        const char* words;     // what the caption then says, after its first sentence
+    };
+    const Case cases[] = {
+        {{}, "shaded.</figcaption>"},
+        {{1, 2},
+         "shaded. Lines that lie on each other, told apart by their points: summer day "
+         "and winter day at hex rows 1-2.</figcaption>"},
+        {{11}, "summer day and winter day at hex row 11.</figcaption>"},
+        {{1, 3, 4, 5, 9}, "summer day and winter day at hex rows 1, 3-5, 9.</figcaption>"},
+    };
+    for (const Case& c : cases) {
+        WorldRecord world = report_testing::sample_world();
+        for (const int hex : c.rows) {
+            world.worksheet[static_cast<std::size_t>(hex)].winter_day =
+                world.worksheet[static_cast<std::size_t>(hex)].summer_day;
+        }
+        EXPECT_NE(world_sheet_html(world, notes).find(c.words), std::string::npos) << c.words;
+    }
 }
 
 TEST(WorldPageText, TheProfilesReadThroughTheLegend) {
