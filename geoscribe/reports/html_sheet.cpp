@@ -371,7 +371,9 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
         open_figure(out);
         write_city_chart(out, world);
         close_figure(out, "Each bar is a city group: its cities times 10 to the power of their "
-                          "population level. The letter is the class of their port.");
+                          "population level, on a logarithmic scale, so that each step of the "
+                          "scale is ten times the one before. The letter is the class of their "
+                          "port.");
     }
     out.close();
 }

@@ -76,6 +76,7 @@ footer { margin-top: 2.2rem; padding-top: .5rem; border-top: 1px solid var(--rul
 svg text { fill: var(--ink); font-family: inherit; font-size: 12px; }
 svg .axis-label { fill: var(--muted); font-size: 11px; }
 svg .axis-title { fill: var(--muted); font-size: 11.5px; }
+svg .power { font-size: 8px; }
 svg .grid { stroke: #e4e7ed; stroke-width: 1; }
 svg .grid.zero { stroke: #98a1b1; }
 svg .axis { stroke: var(--ink); stroke-width: 1; }

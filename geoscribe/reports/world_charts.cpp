@@ -419,11 +419,13 @@ constexpr double bar_left = 200;
 constexpr double bar_right = 650;
 constexpr double bar_height = 16;
 constexpr double port_radius = 11;
-constexpr double shortest_bar = 2; // so that the smallest group still shows
+constexpr double axis_gap = 6;     // between the last row and the axis
+constexpr double axis_height = 44; // its labels and title
 } // namespace city_layout
 
 double people_of(const CityGroup& group) {
-    return group.count * std::pow(10.0, group.level);
+    // A group of no cities would have no place on a logarithmic axis: it counts as one person.
+    return std::max(group.count * std::pow(10.0, group.level), 1.0);
 }
 
 std::string city_label(const CityGroup& group) {
@@ -431,13 +433,17 @@ std::string city_label(const CityGroup& group) {
            standutl::trim_blanks(group.level_text);
 }
 
-void write_city_row(MarkupWriter& writer, const CityGroup& group, const LinearScale& x,
+void write_city_row(MarkupWriter& writer, const CityGroup& group, const LogScale& x,
                     double row_top) {
     using namespace city_layout;
     const double bar_top = row_top + (row_height - bar_height) / 2;
-    const double bar_end = std::max(x(people_of(group)), bar_left + shortest_bar);
+    const double bar_end = x(people_of(group));
     const SvgPoint port{bar_end + port_radius + 6, bar_top + bar_height / 2};
-    writer.open("g", {{"class", "city-group"}, {"data-port", group.port}});
+    writer.open("g", {{"class", "city-group"},
+                      {"data-port", group.port},
+                      {"data-people", svg_number(people_of(group))}});
+    writer.element("title", city_label(group) + ", port " + group.port + ": about " +
+                                web_figure(masks::population, people_of(group)) + " people");
     svg_text(writer, city_label(group), "bar-label", {bar_left - 10, bar_top + bar_height - 3},
              TextAnchor::end);
     svg_rect(writer, "bar", {bar_left, bar_top}, bar_end - bar_left, bar_height);
@@ -447,6 +453,25 @@ void write_city_row(MarkupWriter& writer, const CityGroup& group, const LinearSc
                            {"r", svg_number(port_radius)}});
     svg_text(writer, group.port, "port-letter", {port.x, port.y + 4}, TextAnchor::middle);
     writer.close();
+}
+
+// A grid line and a label at each power of ten, under the rows the axis and its title.
+void write_people_axis(MarkupWriter& writer, const LogScale& x, double rows_bottom) {
+    using namespace city_layout;
+    const double axis_y = rows_bottom + axis_gap;
+    for (int power = x.low_power(); power <= x.high_power(); ++power) {
+        const double at = x(std::pow(10.0, power));
+        writer.leaf("line", {{"class", "grid"},
+                             {"data-power", std::to_string(power)},
+                             {"x1", svg_number(at)},
+                             {"y1", svg_number(top)},
+                             {"x2", svg_number(at)},
+                             {"y2", svg_number(axis_y)}});
+        svg_power_of_ten(writer, power, "axis-label", {at, axis_y + 18});
+    }
+    svg_line(writer, "axis", {bar_left, axis_y}, {bar_right, axis_y});
+    svg_text(writer, "People in the group (a logarithmic scale: each power of ten as long)",
+             "axis-title", {(bar_left + bar_right) / 2, axis_y + 38}, TextAnchor::middle);
 }
 
 } // namespace
@@ -495,14 +520,19 @@ void write_city_chart(MarkupWriter& writer, const WorldRecord& world) {
     if (groups.empty()) {
         return;
     }
-    double largest = 0;
+    double smallest = people_of(groups.front());
+    double largest = smallest;
     for (const CityGroup& group : groups) {
+        smallest = std::min(smallest, people_of(group));
         largest = std::max(largest, people_of(group));
     }
-    const LinearScale x(0, largest, bar_left, bar_right);
-    open_svg(writer, width, top * 2 + static_cast<double>(groups.size()) * row_height,
-             "The city groups by size, with their port classes");
+    const PowerRange powers = powers_around(smallest, largest);
+    const LogScale x(powers.low, powers.high, bar_left, bar_right);
+    const double rows_bottom = top + static_cast<double>(groups.size()) * row_height;
+    open_svg(writer, width, rows_bottom + axis_gap + axis_height,
+             "The city groups by their people, on a logarithmic scale, with their port classes");
     writer.open("g", {{"class", "city-chart"}});
+    write_people_axis(writer, x, rows_bottom);
     double row_top = top;
     for (const CityGroup& group : groups) {
         write_city_row(writer, group, x, row_top);

@@ -29,8 +29,10 @@ std::string temperature_overlaps(const WorldRecord& world);
 // the resource); filled where the world has the resource.
 void write_resource_chart(MarkupWriter& writer, const WorldRecord& world);
 
-// One bar per city group, as long as its cities times 10 to the power of their population level,
-// with the class of their port beside it. Writes nothing when the city lines hold no group.
+// One bar per city group, as long as its cities times 10 to the power of their population level
+// on a logarithmic axis of people (one group would dwarf the others on a linear one), labelled at
+// each power of ten, with the class of their port beside it. Writes nothing when the city lines
+// hold no group.
 void write_city_chart(MarkupWriter& writer, const WorldRecord& world);
 
 } // namespace geoscribe

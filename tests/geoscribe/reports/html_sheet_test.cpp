@@ -242,15 +242,53 @@ TEST_F(WorldPage, ResourceBarsAreAsLongAsTheTargetsAndFilledWhereTheResourceIs) 
     EXPECT_EQ(index, resource_count);
 }
 
-TEST_F(WorldPage, CityBarsCarryTheirPortsAndGrowWithTheirPeople) {
+TEST_F(WorldPage, CityBarsCarryTheirPortsAndGrowWithTheirPeopleOnALogarithmicAxis) {
     const std::vector<CityGroup> groups = city_groups(world);
     ASSERT_EQ(groups.size(), 6u);
-    const std::vector<const Tag*> drawn = tags_where("g", "data-port");
-    ASSERT_EQ(drawn.size(), groups.size());
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        EXPECT_EQ((*drawn[index])["data-port"], groups[index].port);
+    // The axis: a grid line at each power of ten, evenly spaced.
+    const std::vector<const Tag*> powers = tags_where("line", "data-power");
+    ASSERT_GE(powers.size(), 2u);
+    const double first_power = powers.front()->number("data-power");
+    const double first_x = powers.front()->number("x1");
+    const double per_power = (powers.back()->number("x1") - first_x) /
+                             (powers.back()->number("data-power") - first_power);
+    EXPECT_GT(per_power, 0);
+    for (const Tag* power : powers) {
+        EXPECT_NEAR(power->number("x1"),
+                    first_x + (power->number("data-power") - first_power) * per_power, 0.02);
     }
+    // VELTRANE's groups run from 2476 x 10^5 to 2 x 10^10 people: the powers 8 to 11.
+    EXPECT_EQ(first_power, 8);
+    EXPECT_EQ(powers.back()->number("data-power"), 11);
+    EXPECT_NE(page.find(">10<tspan class=\"power\" dy=\"-5\">8</tspan></text>"), std::string::npos);
+    EXPECT_NE(page.find(">People in the group (a logarithmic scale: each power of ten as "
+                        "long)</text>"),
+              std::string::npos);
+
+    // Each bar ends where its people stand on the axis.
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < tags.size(); ++at) {
+        if (tags[at].name != "g" || !tags[at].has("data-port")) {
+            continue;
+        }
+        ASSERT_LT(index, groups.size());
+        EXPECT_EQ(tags[at]["data-port"], groups[index].port);
+        const Tag* bar = nullptr;
+        for (std::size_t next = at + 1; next < tags.size() && bar == nullptr; ++next) {
+            bar = tags[next].has_class("bar") ? &tags[next] : nullptr;
+        }
+        ASSERT_NE(bar, nullptr);
+        const double people = groups[index].count * std::pow(10.0, groups[index].level);
+        EXPECT_NEAR(bar->number("x") + bar->number("width"),
+                    first_x + (std::log10(people) - first_power) * per_power, 0.02)
+            << groups[index].count;
+        ++index;
+    }
+    EXPECT_EQ(index, groups.size());
     EXPECT_NE(page.find(">2476 cities @ population 5</text>"), std::string::npos);
+    EXPECT_NE(page.find("<title>2476 cities @ population 5, port D: about 247,600,000 "
+                        "people</title>"),
+              std::string::npos);
 }
 
 TEST_F(WorldPage, NeedsNothingFromOutside) {
