@@ -535,9 +535,13 @@ std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) 
     write_attitudes_and_customs(out, world);
     write_government(out, world);
     write_code_summary(out, world);
+    // The last section and the footer move together, so that no printed page holds the footer
+    // alone.
+    out.open("div", {{"class", "sheet-end"}});
     write_terraforming(out, world);
-    out.close();
     write_footer(out, notes);
+    out.close();
+    out.close();
     out.close();
     out.close();
     return out.finish();

@@ -69,6 +69,9 @@ table.attitudes td { padding: .22rem 1.5rem .22rem 0; font-weight: 600; }
 ul { margin: .3rem 0; padding-left: 1.2rem; }
 li { margin: .1rem 0; }
 .side-by-side { display: flex; flex-wrap: wrap; gap: .5rem 2.5rem; align-items: flex-start; }
+/* A flex item is as wide as its content unless told otherwise: held to the row, its table
+   scrolls inside it instead of running past the page. */
+.side-by-side > * { min-width: 0; max-width: 100%; }
 figure { margin: .7rem 0 1rem; }
 figure svg { display: block; width: 100%; height: auto; }
 figcaption { margin-top: .2rem; color: var(--muted); font-size: .84rem; }
@@ -107,16 +110,38 @@ svg .port-letter { font-size: 12px; font-weight: bold; }
   table.facts tr { display: grid; grid-template-columns: 45% 55%; }
   table.facts th, table.facts td { width: auto; border-top: 1px solid var(--faint); }
   table.grid { display: block; max-width: 100%; overflow-x: auto; }
+  table.attitudes, table.attitudes tbody { display: block; }
+  table.attitudes tr { display: grid; grid-template-columns: 1fr 1fr; margin-bottom: .3rem; }
+  table.attitudes th { grid-column: 1 / -1; padding-bottom: 0; }
 }
-@page { margin: 14mm 12mm; }
+@page { margin: 12mm; }
 @media print {
   html { background: none; }
-  body { margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 9pt; }
+  body {
+    margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 8.5pt; line-height: 1.3;
+  }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  header.sheet-title { padding-bottom: .4rem; }
+  h1 { font-size: 1.7rem; }
+  h2 { margin: 1rem 0 .35rem; }
+  h3 { margin: .6rem 0 .2rem; }
+  table.facts th, table.facts td { padding-top: .1rem; padding-bottom: .1rem; }
+  table.grid th, table.grid td { padding: .05rem .45rem; }
   h2, h3 { break-after: avoid; }
   section, figure, table, .worksheet, .legend { break-inside: avoid; }
   #temperatures { break-inside: auto; }
-  figure svg { max-height: 100mm; }
+  /* The two worksheets side by side, each as wide as its figures. */
+  #temperatures .side-by-side { flex-wrap: nowrap; gap: 1.2rem; }
+  #temperatures .side-by-side > * { flex: none; }
+  #temperatures table.grid th, #temperatures table.grid td { padding: .05rem .3rem; }
+  table.grid thead th { font-size: .66rem; letter-spacing: 0; }
+  figure { margin: .4rem 0 .6rem; }
+  #temperatures figure svg { max-height: 100mm; }
+  #resources figure svg { max-height: 80mm; }
+  #population figure svg { max-height: 60mm; }
+  /* The footer goes with the last section, never onto a page of its own. */
+  .sheet-end { break-inside: avoid; }
+  footer { margin-top: 1rem; }
 }
 )css";
 
