@@ -109,7 +109,17 @@ svg .port-letter { font-size: 12px; font-weight: bold; }
   table.facts, table.facts tbody { display: block; }
   table.facts tr { display: grid; grid-template-columns: 45% 55%; }
   table.facts th, table.facts td { width: auto; border-top: 1px solid var(--faint); }
-  table.grid { display: block; max-width: 100%; overflow-x: auto; }
+  /* A table wider than the screen scrolls inside its section; shadows at its edges show that
+     there is more to either side. */
+  table.grid {
+    display: block; max-width: 100%; overflow-x: auto; font-size: 13px;
+    background:
+      linear-gradient(to right, #fff 40%, rgba(255, 255, 255, 0)) 0 0 / 1.5rem 100% no-repeat local,
+      linear-gradient(to left, #fff 40%, rgba(255, 255, 255, 0)) 100% 0 / 1.5rem 100% no-repeat local,
+      radial-gradient(farthest-side at 0 50%, rgba(0, 0, 0, .16), transparent) 0 0 / .6rem 100% no-repeat scroll,
+      radial-gradient(farthest-side at 100% 50%, rgba(0, 0, 0, .16), transparent) 100% 0 / .6rem 100% no-repeat scroll;
+  }
+  table.grid th, table.grid td { padding: .15rem .3rem; }
   table.attitudes, table.attitudes tbody { display: block; }
   table.attitudes tr { display: grid; grid-template-columns: 1fr 1fr; margin-bottom: .3rem; }
   table.attitudes th { grid-column: 1 / -1; padding-bottom: 0; }
