@@ -83,14 +83,6 @@ WorldRecord generate_from(standutl::Context& context, const std::vector<std::str
     return world;
 }
 
-// The seed with all its digits, the shortest text that reads back to exactly this seed: seven
-// digits of number text would turn 1234567.89 into 1234568, which makes another world.
-std::string seed_text(double seed) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
-    return std::string(std::begin(buffer), written.ptr);
-}
-
 } // namespace
 
 int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,

@@ -4,6 +4,8 @@
 
 #include "geoscribe/world_record.h"
 
+#include <string>
+
 namespace standutl {
 struct Context;
 }
@@ -14,6 +16,10 @@ namespace geoscribe {
 // the numeric value of its first three characters times that of its last two (45123.45 s gives
 // 45 * 45 = 2025; 5.5 s gives 5 * .5 = 2.5).
 double seed_from_clock(double seconds_since_midnight);
+
+// The seed with all its digits, the shortest text that reads back to exactly this seed: seven
+// digits of number text would turn 1234567.89 into 1234568, which makes another world.
+std::string seed_text(double seed);
 
 // Shows the main menu and leaves its result in world_name: "V" for the file path, a typed name
 // for manual input, "E" for the older editing path.

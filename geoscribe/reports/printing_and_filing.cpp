@@ -38,35 +38,38 @@ void tell_failure(standutl::Context& context, const std::string& message) {
     standutl::show_notice(context, message);
 }
 
-void print_report(standutl::Context& context, WorldRecord& world) {
-    const std::string report = printed_pages_text(context, world) + form_feed;
+} // namespace
+
+bool print_sheet_text(standutl::Context& context, std::string_view pages) {
     try {
-        context.printer.print(report);
+        context.printer.print(std::string(pages) + form_feed);
+        return true;
     } catch (const standutl::PrinterError& error) {
         tell_failure(context, std::string("The report was not printed (") + error.what() + ")");
+        return false;
     }
 }
 
-void file_report(standutl::Context& context, WorldRecord& world) {
+bool file_sheet_text(standutl::Context& context, std::string_view world_name,
+                     std::string_view block) {
     clear_whole_screen(context);
     std::string directory = survey_directory;
     std::string confirm = "Y";
-    const std::string file = standutl::select_file(
-        context, survey_file_title(world.text(TextSlot::world_name)), directory, survey_extension,
-        confirm, standutl::ExistingFile::appended);
+    const std::string file =
+        standutl::select_file(context, survey_file_title(world_name), directory, survey_extension,
+                              confirm, standutl::ExistingFile::appended);
     if (file.empty()) {
-        return;
+        return false;
     }
-    const std::string block = filing_block(context, world);
     try {
         standutl::append_text(context.drives.host_path(file), block);
+        return true;
     } catch (const standutl::DiskError& error) {
         tell_failure(context, "Disk error (" + std::to_string(error.number) +
                                   ") - the survey was not added to " + file);
+        return false;
     }
 }
-
-} // namespace
 
 void write_printed_pages(standutl::Context& context, WorldRecord& world, TextSink& sink) {
     const PrintingFlag printing(world);
@@ -102,12 +105,11 @@ std::string survey_file_title(std::string_view world_name) {
     return std::string(world_name.substr(0, longest_title - 1));
 }
 
-void print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice) {
+bool print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice) {
     if (choice == "P") {
-        print_report(context, world);
-    } else {
-        file_report(context, world);
+        return print_sheet_text(context, printed_pages_text(context, world));
     }
+    return file_sheet_text(context, world.text(TextSlot::world_name), filing_block(context, world));
 }
 
 } // namespace geoscribe

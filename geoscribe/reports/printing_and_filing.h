@@ -29,9 +29,18 @@ std::string filing_block(standutl::Context& context, WorldRecord& world);
 // or the name alone when that is longer than 80 characters, cut to 79 when the name is too.
 std::string survey_file_title(std::string_view world_name);
 
+// The printed pages to the printer, with a closing form feed. A printer that cannot be reached
+// gives a notice and false.
+bool print_sheet_text(standutl::Context& context, std::string_view pages);
+
+// The filing block to a star-system file chosen in the file selector; an empty choice there
+// files nothing (false). A file that cannot be written gives a notice and false, and is then as
+// it was.
+bool file_sheet_text(standutl::Context& context, std::string_view world_name,
+                     std::string_view block);
+
 // choice "P": the whole report to the printer. "A": a star-system file chosen in the file
-// selector gets the filing block; an empty choice there files nothing. A printer that cannot be
-// reached or a file that cannot be written gives a notice; the file then is as it was.
-void print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice);
+// selector gets the filing block. True when the report was printed or filed.
+bool print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice);
 
 } // namespace geoscribe

@@ -38,14 +38,18 @@ constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::atomic<int> signals_noted_only{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
 
+} // namespace
+
 // The stretch of code in which a stop signal is only noted.
-class NotingSignals {
-public:
-    NotingSignals() { ++signals_noted_only; }
-    ~NotingSignals() { --signals_noted_only; }
-    NotingSignals(const NotingSignals&) = delete;
-    NotingSignals& operator=(const NotingSignals&) = delete;
-};
+StopSignalsHeld::StopSignalsHeld() {
+    ++signals_noted_only;
+}
+
+StopSignalsHeld::~StopSignalsHeld() {
+    --signals_noted_only;
+}
+
+namespace {
 
 extern "C" void die_restoring_terminal(int number) {
     TerminalConsole::restore_after_fatal_signal();
@@ -385,7 +389,7 @@ void TerminalConsole::present() {
     if (suspended_ || too_small_) {
         return;
     }
-    const NotingSignals in_curses;
+    const StopSignalsHeld in_curses;
     const auto changed = grid_.take_changed_rows();
     for (int row = 1; row <= ScreenGrid::rows; ++row) {
         if (changed[row - 1]) {
@@ -488,7 +492,7 @@ int TerminalConsole::take_byte_sequence(unsigned char lead) {
 }
 
 bool TerminalConsole::fetch_key(int timeout_ms) {
-    const NotingSignals waiting;
+    const StopSignalsHeld waiting;
     timeout(timeout_ms);
     int code = getch();
     while (code != ERR) {
