@@ -70,6 +70,8 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
         motpost::reset_design(state.design);
     }
     state.design.program_version = motpost::stand_in_version;
+    // Loaded or new, the design holds no work yet that a file does not keep.
+    state.saved_design = motpost::design_snapshot(state.design);
     state.library = context.lib;
     return state;
 }

@@ -116,6 +116,18 @@ std::string terminal_line(std::string text) {
     return standutl::cp437::to_utf8(text);
 }
 
+// Why a directory given on the command line cannot be re-saved, naming it as given: the file
+// layer names it as the drive root it is mapped as ("no such directory: A:\\").
+std::string directory_failure(const fs::path& directory, const standutl::DiskError& error) {
+    std::string message = error.what();
+    const std::string drive_root = "A:\\";
+    if (message.find(drive_root) == std::string::npos) {
+        return directory.string() + ": " + message;
+    }
+    replace_all(message, drive_root, directory.string());
+    return message;
+}
+
 int status_of(const DesignOutcome& outcome) {
     switch (outcome.result) {
     case DesignResult::fits:
@@ -205,7 +217,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
         try {
             files.emplace(context, "A:\\", help ? &*help : nullptr);
         } catch (const standutl::DiskError& error) {
-            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            errors << program_prefix << directory_failure(directory, error) << '\n';
             status = exit_status::unreadable;
             continue;
         }

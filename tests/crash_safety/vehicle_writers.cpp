@@ -79,7 +79,8 @@ void lay_designs(TestHost& host) {
 void resave_from_the_menu(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
     DesignRecord design = loaded_jeep(host, catalogue);
-    motpost::PostDesignRun run{design, catalogue};
+    motpost::DesignSnapshot saved_design = motpost::design_snapshot(design);
+    motpost::PostDesignRun run{design, catalogue, saved_design};
     motpost::auto_resave(host.context, run);
 }
 
@@ -156,7 +157,7 @@ void lay_state(TestHost& host) {
 // The hand-over state, as "Main Menu" writes it.
 void write_state(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
-    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib};
+    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib, {}};
     motpost::write_state_file(host.drive_a.path() / "STATE.TOML", state);
 }
 
