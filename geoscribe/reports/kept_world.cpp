@@ -24,6 +24,7 @@ constexpr std::string_view world_label = "World: ";
 constexpr std::string_view seed_label = "Seed: ";
 constexpr std::string_view line_end = "\r\n";
 constexpr int about_row = 5;
+constexpr std::size_t longest_shown_name = 30;
 constexpr std::string_view destinations = "Print it/Append it to a .STM file";
 constexpr double print_choice = 1;
 constexpr double file_choice = 2;
@@ -53,6 +54,14 @@ fs::path kept_world_path(standutl::Context& context) {
 
 std::string world_and_seed(const KeptWorld& world) {
     return world.seed.empty() ? world.world_name : world.world_name + " (seed " + world.seed + ")";
+}
+
+// A long name keeps the offer's line: cut, its last character marked.
+std::string shown_name(const std::string& name) {
+    if (name.size() <= longest_shown_name) {
+        return name;
+    }
+    return name.substr(0, longest_shown_name - 1) + standutl::cp437::right_guillemet;
 }
 
 // The sheet where the report would have sent it: true when it was printed or filed.
@@ -125,10 +134,11 @@ void offer_kept_world(standutl::Context& context) {
     context.console.set_colour(standutl::colour::white, standutl::colour::black);
     context.console.clear_screen();
     standutl::print_centred(context, "A world kept from the last run", 2, standutl::colour::green);
+    const std::string seed = world->seed.empty() ? "" : "seed " + world->seed + ", ";
     const std::vector<std::string> about = {
         standutl::cp437::from_utf8(file.filename().string()) + " holds the sheet of the world " +
-            world_and_seed(*world) + ",",
-        "which was neither printed nor filed when geoscribe was stopped.",
+            shown_name(world->world_name) + ",",
+        seed + "which was neither printed nor filed when geoscribe was stopped.",
         "",
         "Take it to print it or to append it to a star-system file, or set it aside.",
     };

@@ -97,10 +97,10 @@ std::string shown_value(std::string_view value, std::size_t width) {
 struct ParameterColumn {
     int label_column;
     int value_column;
-    std::size_t value_width; // up to the next column, or to the screen's edge
+    std::size_t value_width; // up to a blank before the next column, or to the screen's edge
 };
 constexpr ParameterColumn left_column{left_label_column, left_value_column,
-                                      right_label_column - left_value_column};
+                                      right_label_column - left_value_column - 1};
 constexpr ParameterColumn right_column{right_label_column, right_value_column,
                                        standutl::ScreenGrid::cols - right_value_column + 1};
 

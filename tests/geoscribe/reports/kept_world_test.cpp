@@ -102,9 +102,20 @@ struct Offer : KeptWorldRun {
 TEST(KeptWorld, TheOfferSaysWhatTheFileHolds) {
     Offer offer;
     EXPECT_THROW(offer_kept_world(offer.host.context), standutl::ScriptExhausted);
-    EXPECT_EQ(offer.host.row(5), "GEOSCRIB.RCV holds the sheet of the world Veltrane (seed 2025),");
-    EXPECT_EQ(offer.host.row(6), "which was neither printed nor filed when geoscribe was stopped.");
+    EXPECT_EQ(offer.host.row(5), "GEOSCRIB.RCV holds the sheet of the world Veltrane,");
+    EXPECT_EQ(offer.host.row(6),
+              "seed 2025, which was neither printed nor filed when geoscribe was stopped.");
     EXPECT_EQ(offer.host.row(23).find("Take it"), 0u) << offer.host.row(23);
+}
+
+TEST(KeptWorld, ALongNameIsCutOnTheOffer) {
+    KeptWorldRun run;
+    standutl::write_text_lines(run.kept_path(),
+                               kept_world_lines({std::string(255, 'N'), "", run.pages()}));
+    EXPECT_THROW(offer_kept_world(run.host.context), standutl::ScriptExhausted);
+    EXPECT_EQ(run.host.row(5), "GEOSCRIB.RCV holds the sheet of the world " + std::string(29, 'N') +
+                                   standutl::cp437::right_guillemet + ",");
+    EXPECT_EQ(run.host.row(6), "which was neither printed nor filed when geoscribe was stopped.");
 }
 
 TEST(KeptWorld, TakenTheSheetIsPrintedAndTheFileRemoved) {

@@ -116,7 +116,7 @@ TEST_F(StarSystemReader, ALongValueStaysOnItsRow) {
     host.console.line("1").line(long_name).line("13").line(std::string(30, 'Z')).line("");
     EXPECT_TRUE(read("A:\\RINGED.STM"));
     const std::string marked_end(1, standutl::cp437::right_guillemet);
-    EXPECT_EQ(host.row(1), "1  Name            " + std::string(19, 'N') + marked_end +
+    EXPECT_EQ(host.row(1), "1  Name            " + std::string(18, 'N') + marked_end + " " +
                                "13 Zone             " + std::string(20, 'Z') + marked_end);
     EXPECT_EQ(host.row(2), "2  Starport        C                   14 Star type        G2");
     EXPECT_EQ(host.row(12), "12 Number of sats   2                  24 Sat 3 diameter");
