@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const standutl::TerminalSignal& caught) {
         tell_worlds();
+        // The terminal is restored by now: what was kept is told where the user sees it.
+        standutl::tell_kept_work(caught, "geoscribe", std::cerr);
         std::signal(caught.number, SIG_DFL);
         std::raise(caught.number);
         return 128 + caught.number;

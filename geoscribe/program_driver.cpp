@@ -2,6 +2,7 @@
 
 #include "geoscribe/code_values.h"
 #include "geoscribe/generation/world_generation.h"
+#include "geoscribe/reports/kept_world.h"
 #include "geoscribe/reports/report_page_loop.h"
 #include "geoscribe/star_system/manual_input.h"
 #include "geoscribe/star_system/star_system_files.h"
@@ -140,6 +141,12 @@ double seed_from_clock(double seconds_since_midnight) {
     return standutl::numeric_value(first) * standutl::numeric_value(last);
 }
 
+std::string seed_text(double seed) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
+    return std::string(std::begin(buffer), written.ptr);
+}
+
 void main_menu(standutl::Context& context, WorldRecord& world) {
     std::string& result = world.text(TextSlot::world_name);
     for (;;) {
@@ -164,15 +171,10 @@ void main_menu(standutl::Context& context, WorldRecord& world) {
     }
 }
 
-std::string seed_text(double seed) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
-    return std::string(std::begin(buffer), written.ptr);
-}
-
 void run_program(standutl::Context& context, const WorldMade& world_made) {
     context.console.set_window();
     context.console.clear_screen();
+    offer_kept_world(context);
     for (;;) {
         WorldRecord world;
         if (!take_world_input(context, world)) {

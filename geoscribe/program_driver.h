@@ -18,13 +18,13 @@ namespace geoscribe {
 // 45 * 45 = 2025; 5.5 s gives 5 * .5 = 2.5).
 double seed_from_clock(double seconds_since_midnight);
 
+// The seed with all its digits, the shortest text that reads back to exactly this seed: seven
+// digits of number text would turn 1234567.89 into 1234568, which makes another world.
+std::string seed_text(double seed);
+
 // Shows the main menu and leaves its result in world_name: "V" for the file path, a typed name
 // for manual input, "E" for the older editing path.
 void main_menu(standutl::Context& context, WorldRecord& world);
-
-// The seed as a text that reads back to exactly this seed: all its digits, since the seven of
-// number text would make 1234567.89 into 1234568, which makes another world.
-std::string seed_text(double seed);
 
 // Called with each world as soon as it is generated, before its report pages.
 using WorldMade = std::function<void(const WorldRecord& world)>;

@@ -134,6 +134,19 @@ bool is_directory(standutl::Context& context, const std::string& directory) {
     }
 }
 
+// The list as the user typed it: the editor pads each line to its width and shows every line of
+// its window, but the file keeps no blanks after a line and no empty lines after the last.
+text::TextTable typed_lines(const text::TextTable& edited) {
+    text::TextTable typed;
+    for (const std::string& line : edited) {
+        typed.push_back(standutl::trim_trailing_blanks(line));
+    }
+    while (!typed.empty() && typed.back().empty()) {
+        typed.pop_back();
+    }
+    return typed;
+}
+
 void show_help_error(standutl::Context& context, const standutl::DiskError& error) {
     standutl::show_notice(context,
                           "Help-source files not written: " + standutl::shown_message(error));
@@ -321,7 +334,8 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
         return;
     }
     if (list_fits) {
-        text::save_text(context, lines, list_file, directory_list_lines);
+        const text::TextTable typed = typed_lines(lines);
+        text::save_text(context, typed, list_file, static_cast<int>(typed.size()));
     } else {
         standutl::show_notice(context, list_file + " holds more than the editor shows: it is "
                                                    "left as it was");

@@ -3,6 +3,7 @@
 #include "motpost/batch.h"
 #include "motpost/design_loading.h"
 #include "motpost/profile_writer.h"
+#include "motpost/recovery_files.h"
 #include "motpost/save_files.h"
 #include "standutl/dialogs/field_editor.h"
 #include "standutl/dialogs/file_selector.h"
@@ -89,6 +90,7 @@ void load_design_from_menu(standutl::Context& context, PostDesignRun& run) {
     if (!outcome.warnings.empty()) {
         show_under_header(context, run, outcome.warnings);
     }
+    offer_design_recoveries(context, run, DesignRecoveries::beside_design);
 }
 
 void batch_from_menu(standutl::Context& context, PostDesignRun& run) {

@@ -5,11 +5,13 @@
 #include "motpost/notes_and_profile.h"
 #include "motpost/profile_writer.h"
 #include "motpost/recalculation.h"
+#include "motpost/recovery_files.h"
 #include "motpost/status_header.h"
 #include "motpost/working_directory.h"
 #include "standutl/dialogs/key_wait.h"
 #include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
+#include "standutl/host/work_recovery.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
 
@@ -209,7 +211,13 @@ void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run)
     console.set_colour(colour::white);
 }
 
-void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
+namespace {
+
+void run_menu_loop(standutl::Context& context, PostDesignRun& run) {
+    if (!run.recoveries_offered) {
+        run.recoveries_offered = true;
+        offer_design_recoveries(context, run, DesignRecoveries::beside_design_and_unfiled_one);
+    }
     for (;;) {
         try {
             if (!run_menu_choice(context, run)) {
@@ -222,6 +230,18 @@ void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
                 standutl::end_program(context);
             }
         }
+    }
+}
+
+} // namespace
+
+void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
+    try {
+        run_menu_loop(context, run);
+    } catch (standutl::TerminalSignal& stop) {
+        // Told to stop, from any screen of the menu: an unsaved design is kept first.
+        standutl::keep_unsaved_work(stop, [&] { return keep_unsaved_design(context, run); });
+        throw;
     }
 }
 

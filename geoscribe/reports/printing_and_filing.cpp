@@ -39,10 +39,11 @@ void tell_failure(standutl::Context& context, const std::string& message) {
     standutl::show_notice(context, message);
 }
 
-std::string print_report(standutl::Context& context, WorldRecord& world) {
-    const std::string report = printed_pages_text(context, world) + form_feed;
+} // namespace
+
+std::string print_sheet_text(standutl::Context& context, std::string_view pages) {
     try {
-        context.printer.print(report);
+        context.printer.print(std::string(pages) + form_feed);
     } catch (const standutl::PrinterError& error) {
         tell_failure(context, std::string("The report was not printed (") + error.what() + ")");
         return {};
@@ -50,17 +51,17 @@ std::string print_report(standutl::Context& context, WorldRecord& world) {
     return printed_notice(context.environment);
 }
 
-std::string file_report(standutl::Context& context, WorldRecord& world) {
+std::string file_sheet_text(standutl::Context& context, std::string_view world_name,
+                            std::string_view block) {
     clear_whole_screen(context);
     std::string directory(survey_directory);
     std::string confirm = "Y";
-    const std::string file = standutl::select_file(
-        context, survey_file_title(world.text(TextSlot::world_name)), directory, survey_extension,
-        confirm, standutl::ExistingFile::appended);
+    const std::string file =
+        standutl::select_file(context, survey_file_title(world_name), directory, survey_extension,
+                              confirm, standutl::ExistingFile::appended);
     if (file.empty()) {
         return {};
     }
-    const std::string block = filing_block(context, world);
     try {
         standutl::append_text(context.drives.host_path(file), block);
     } catch (const standutl::DiskError& error) {
@@ -70,8 +71,6 @@ std::string file_report(standutl::Context& context, WorldRecord& world) {
     }
     return filed_notice(file);
 }
-
-} // namespace
 
 void write_printed_pages(standutl::Context& context, WorldRecord& world, TextSink& sink) {
     const PrintingFlag printing(world);
@@ -127,7 +126,10 @@ std::string filed_notice(std::string_view dos_path) {
 
 std::string print_or_file_report(standutl::Context& context, WorldRecord& world,
                                  std::string_view choice) {
-    return choice == "P" ? print_report(context, world) : file_report(context, world);
+    if (choice == "P") {
+        return print_sheet_text(context, printed_pages_text(context, world));
+    }
+    return file_sheet_text(context, world.text(TextSlot::world_name), filing_block(context, world));
 }
 
 } // namespace geoscribe

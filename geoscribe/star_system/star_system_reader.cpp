@@ -5,6 +5,7 @@
 #include "standutl/context.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/dialogs/typed_answer.h"
+#include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
@@ -98,21 +99,41 @@ void show_notes(Console& console, const StarSystemExtract& extract) {
     console.set_colour(colour::white);
 }
 
+// A value longer than its column keeps to its row: it is cut to the column's width, its last
+// cell marked, so that a long typed name pushes no row off the screen.
+std::string shown_value(std::string_view value, std::size_t width) {
+    if (value.size() <= width) {
+        return std::string(value);
+    }
+    return std::string(value.substr(0, width - 1)) + standutl::cp437::right_guillemet;
+}
+
+struct ParameterColumn {
+    int label_column;
+    int value_column;
+    std::size_t value_width; // up to a blank before the next column, or to the screen's edge
+};
+constexpr ParameterColumn left_column{left_label_column, left_value_column,
+                                      right_label_column - left_value_column - 1};
+constexpr ParameterColumn right_column{right_label_column, right_value_column,
+                                       standutl::ScreenGrid::cols - right_value_column + 1};
+
 void show_parameter(Console& console, const StarSystemParameters& parameters, int number,
-                    int label_column, int value_column) {
-    console.tab_to(label_column);
+                    const ParameterColumn& column) {
+    console.tab_to(column.label_column);
     console.set_colour(colour::white);
     console.print_text(parameter_label(number), LineEnd::none);
-    console.tab_to(value_column);
+    console.tab_to(column.value_column);
     console.set_colour(colour::cyan);
-    console.print_text(parameters[static_cast<std::size_t>(number)], LineEnd::none);
+    console.print_text(
+        shown_value(parameters[static_cast<std::size_t>(number)], column.value_width),
+        LineEnd::none);
 }
 
 void show_parameters(Console& console, const StarSystemParameters& parameters) {
     for (int k = 1; k <= rows_per_column; ++k) {
-        show_parameter(console, parameters, k, left_label_column, left_value_column);
-        show_parameter(console, parameters, k + rows_per_column, right_label_column,
-                       right_value_column);
+        show_parameter(console, parameters, k, left_column);
+        show_parameter(console, parameters, k + rows_per_column, right_column);
         console.print_text("");
     }
     console.set_colour(colour::white);

@@ -140,13 +140,14 @@ void lay_directory_list(TestHost& host) {
     host.drive_a.write("DIRS.MOT", "NOWHERE\r\nALSO\\NOWHERE\r\n");
 }
 
-// "%": the list kept as it stands (F10) is written back; its directories hold no designs.
+// "%": the list with a line typed under it (F10) is written back; its directories hold no
+// designs.
 void block_batch(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
     DesignRecord design;
     std::string help_root;
-    host.console.key(keys::enter).key(keys::f10);
-    host.console.pause().pause(); // "No files..." twice
+    host.console.key(keys::enter).key(keys::down).key(keys::down).keys("THIRD").key(keys::f10);
+    host.console.pause().pause().pause(); // "No files..." three times
     motpost::block_batch(host.context, design, catalogue, "", help_root);
 }
 

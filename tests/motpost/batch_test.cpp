@@ -292,10 +292,6 @@ TEST_F(BatchTest, QDuringTheBatchEndsTheProgramWithTheSavedDesignsDescribed) {
     EXPECT_FALSE(exists("HELP/MOTQH.TXT"));
 }
 
-std::string padded_line(std::string_view text) {
-    return fit_width(text, 80);
-}
-
 TEST_F(BatchTest, TheBlockBatchRunsEveryListedDirectoryAndKeepsTheList) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
     save_fixture("TRUCKS/TRUCK.MTD", fixture_design("Truck", 8));
@@ -312,11 +308,20 @@ TEST_F(BatchTest, TheBlockBatchRunsEveryListedDirectoryAndKeepsTheList) {
     EXPECT_TRUE(host.console.script_done());
     EXPECT_TRUE(exists("TANKS/JEEP.MTP"));
     EXPECT_TRUE(exists("TRUCKS/TRUCK.MTP"));
-    const std::vector<std::string> written =
-        standutl::read_text_lines(host.drive_a.path() / "DIRS.MOT").lines;
-    ASSERT_EQ(written.size(), 15u);
-    EXPECT_EQ(written[0], padded_line("TANKS"));
-    EXPECT_EQ(written[3], padded_line("A:\\TRUCKS"));
+    // Written back as the lines stand: no blanks after them and no empty lines after the last.
+    EXPECT_EQ(read("DIRS.MOT"), "TANKS\r\n\r\n\r\nA:\\TRUCKS\r\n");
+}
+
+TEST_F(BatchTest, TheBlockBatchWritesBackTheListAsTyped) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    host.console.key(keys::enter); // drive A, which has no DIRS.MOT yet
+    host.console.keys("TANKS").key(keys::f10);
+    answer_do_not_create();
+    let_waits_pass(1);
+    block_batch(host.context, design, catalogue, "", help_root);
+
+    EXPECT_TRUE(host.console.script_done());
+    EXPECT_EQ(read("DIRS.MOT"), "TANKS\r\n");
 }
 
 // A listed directory that is not there, or holds no designs, is named, and the next one runs.

@@ -2,6 +2,7 @@
 #include "geoscribe/star_system/orbit_column_header.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/star_system_reader.h"
+#include "standutl/format/cp437.h"
 #include "standutl/screen/keys.h"
 #include "test_host.h"
 
@@ -106,6 +107,21 @@ TEST_F(StarSystemReader, OverridingAParameterShowsTheScreenAgain) {
     host.console.line("2").line("B").line("0");
     EXPECT_TRUE(read_world_from_star_system_file(host.context, again, "A:\\RINGED.STM"));
     EXPECT_EQ(again.text(TextSlot::starport_code), "B");
+}
+
+// A long value keeps to its row, cut to its column with the last cell marked; the world takes
+// the whole value.
+TEST_F(StarSystemReader, ALongValueStaysOnItsRow) {
+    const std::string long_name(255, 'N');
+    host.console.line("1").line(long_name).line("13").line(std::string(30, 'Z')).line("");
+    EXPECT_TRUE(read("A:\\RINGED.STM"));
+    const std::string marked_end(1, standutl::cp437::right_guillemet);
+    EXPECT_EQ(host.row(1), "1  Name            " + std::string(18, 'N') + marked_end + " " +
+                               "13 Zone             " + std::string(20, 'Z') + marked_end);
+    EXPECT_EQ(host.row(2), "2  Starport        C                   14 Star type        G2");
+    EXPECT_EQ(host.row(12), "12 Number of sats   2                  24 Sat 3 diameter");
+    EXPECT_EQ(host.row(13), "");
+    EXPECT_EQ(world.text(TextSlot::world_name), long_name);
 }
 
 TEST_F(StarSystemReader, TheOverridePromptShowsTheNumberAndTheValue) {
