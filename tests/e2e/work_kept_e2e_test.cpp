@@ -111,7 +111,8 @@ TEST_F(GeoscribeKeepsTheWorld, NothingOnceTheWorldIsPrinted) {
     TmuxSession session(command(), options);
     generate_veltrane(session);
     session.send_keys({"9", "Enter"}); // Print
-    ASSERT_TRUE(session.wait_for("PAGE 1")) << session.screen();
+    // The page shows "PAGE 1" before the print too: the notice says the sheet went out.
+    ASSERT_TRUE(session.wait_for("Printed to")) << session.screen();
     send_signal(session, SIGTERM);
     ASSERT_TRUE(session.wait_for(exit_status_after(SIGTERM))) << session.screen();
     EXPECT_FALSE(fs::exists(kept()));
