@@ -222,6 +222,10 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                     output << terminal_line(progress_text(number, static_cast<int>(designs.size()),
                                                           shown, told))
                            << '\n';
+                    for (const std::string& warning : outcome.warnings) {
+                        errors << program_prefix << "warning: " << terminal_line(shown) << ": "
+                               << warning << '\n';
+                    }
                     status = worse(status, status_of(outcome));
                 });
             if (result == DirectoryResult::unchanged) {

@@ -61,6 +61,11 @@ TEST_F(MotpostJson, ADesignThatDoesNotFitSaysSo) {
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, HasSubstr("\"fits\" : false"));
     EXPECT_THAT(run.output, HasSubstr("\"volume_over\" : true"));
+    // Every limit exceeded, by how much.
+    EXPECT_THAT(run.output,
+                HasSubstr("\"excesses\" : [\n            {\n                \"limit\" : "
+                          "\"volume\",\n                \"over_by\" : 16.940002,\n"
+                          "                \"unit\" : \"kl\"\n            }\n        ]"));
 }
 
 TEST_F(MotpostJson, TakesAnotherCatalogue) {
