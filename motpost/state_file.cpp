@@ -221,6 +221,12 @@ void read_rows(const toml::table& table, std::string_view key,
     }
 }
 
+// The state is written by the programs themselves: a key of a record that they do not know is
+// refused as damage.
+SlotRecord slot_record_of_state(const toml::node& node, const std::string& where) {
+    return record_toml::slot_record_from(node, where, nullptr);
+}
+
 DesignRecord design_from(const toml::table& table) {
     DesignRecord design;
     design.name = text_from(table, "name", "design, name", design_name_width);
@@ -234,9 +240,9 @@ DesignRecord design_from(const toml::table& table) {
         }
         design.*field.member = record_toml::real_from(*node, place("design", field.key));
     }
-    read_records(table, slots_key, design.slots, record_toml::slot_record_from);
+    read_records(table, slots_key, design.slots, slot_record_of_state);
     read_records(table, weapons_key, design.weapons, record_toml::weapon_record_from);
-    read_records(table, custom_features_key, design.custom_features, record_toml::slot_record_from);
+    read_records(table, custom_features_key, design.custom_features, slot_record_of_state);
     for_each_list(design, [&](std::string_view key, std::span<float> values) {
         record_toml::read_reals(table.get(key), place("design", key), values);
     });
@@ -290,8 +296,14 @@ HandOverState state_from(const toml::table& root) {
         throw FormatError("program_version is missing");
     }
     state.design.program_version = record_toml::real_from(*version, "program_version");
+    // Nor is a key of the catalogue that the programs do not know.
+    record_toml::UnknownKeys unknown;
     state.catalogue =
-        catalogue_from_toml(record_toml::table_from(root.get("catalogue"), "catalogue"));
+        catalogue_from_toml(record_toml::table_from(root.get("catalogue"), "catalogue"), unknown);
+    if (!unknown.empty()) {
+        throw FormatError("catalogue, " + unknown.front().place + " has an unknown key \"" +
+                          unknown.front().key + "\"");
+    }
     state.library = library_from(record_toml::table_from(root.get("library"), "library"));
     return state;
 }
