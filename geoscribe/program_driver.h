@@ -3,10 +3,13 @@
 #pragma once
 
 #include "geoscribe/world_record.h"
+#include "standutl/context.h"
 
-namespace standutl {
-struct Context;
-}
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace geoscribe {
 
@@ -19,7 +22,35 @@ double seed_from_clock(double seconds_since_midnight);
 // for manual input, "E" for the older editing path.
 void main_menu(standutl::Context& context, WorldRecord& world);
 
+// The seed as a text that reads back to exactly this seed: all its digits, since the seven of
+// number text would make 1234567.89 into 1234568, which makes another world.
+std::string seed_text(double seed);
+
+// Called with each world as soon as it is generated, before its report pages.
+using WorldMade = std::function<void(const WorldRecord& world)>;
+
 // Start-up and the main loop; returns only by the ProgramEnd or ProgramRestart exceptions.
-[[noreturn]] void run_program(standutl::Context& context);
+[[noreturn]] void run_program(standutl::Context& context, const WorldMade& world_made = {});
+
+// A world generated on the terminal, and the seed that makes it again (--seed).
+struct SeededWorld {
+    std::string name; // code page 437, as the world record holds it
+    double seed;
+};
+
+// The context of one run of the program, rolling the given dice.
+using ContextFor = std::function<standutl::Context(standutl::Dice& dice)>;
+
+// The interactive program: one run after another until the program ends (ProgramEnd, or a
+// signal), each run with dice of its own seed, the first run's from `first_seed` when given
+// and every other's from the clock. Each world generated joins `worlds` with its seed as soon as
+// it is made, so that the caller has them however the program ends.
+[[noreturn]] void run_interactive(const ContextFor& context_for, standutl::Clock& clock,
+                                  std::optional<double> first_seed,
+                                  std::vector<SeededWorld>& worlds);
+
+// What the program leaves on standard error when it ends: for each world generated, its name
+// and its seed as --sheet writes it ("Veltrane/Tharsis  seed: 2025"), in UTF-8.
+void write_seeded_worlds(const std::vector<SeededWorld>& worlds, std::ostream& errors);
 
 } // namespace geoscribe

@@ -25,7 +25,7 @@ void run_report_pages(standutl::Context& context, WorldRecord& world) {
         if (report.choice == "Q") {
             throw standutl::ProgramRestart{};
         }
-        print_or_file_report(context, world, report.choice);
+        report.notice = print_or_file_report(context, world, report.choice);
     }
 }
 

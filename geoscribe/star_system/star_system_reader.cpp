@@ -26,6 +26,8 @@ constexpr std::string_view further_worlds_note =
 constexpr std::string_view satellites_note =
     "** NOTE - SATELLITE LINES AFTER THE 7TH NOT LISTED **";
 constexpr std::string_view override_prompt = "Enter number of parameter to override [ACCEPT] ";
+constexpr std::string_view fill_in_hint =
+    "Type the parameters in below, or mark a world with \">\" in its orbit column.";
 
 // The override screen: two columns of twelve, label and value.
 constexpr int rows_per_column = 12;
@@ -54,6 +56,18 @@ void show_reading(Console& console, const StarSystemExtract& extract) {
     if (extract.detail_sheet_filed) {
         console.print_text(sheet_note);
     }
+}
+
+// A file without a marked world gives empty parameters; the screen says so first, in the words of
+// the command line's message, and keeps saying it while the user fills them in.
+void show_missing_world(Console& console, const std::string& reason) {
+    if (reason.empty()) {
+        return;
+    }
+    console.set_colour(colour::red);
+    console.print_text("This file " + reason + ".");
+    console.set_colour(colour::white);
+    console.print_text(fill_in_hint);
 }
 
 void show_kept_lines(Console& console, const std::vector<std::string>& kept_lines) {
@@ -120,7 +134,8 @@ std::string ask_parameter_value(Console& console, int number) {
     });
 }
 
-void review_parameters(Console& console, StarSystemParameters& parameters) {
+void review_parameters(Console& console, StarSystemParameters& parameters,
+                       const std::string& missing_world) {
     for (;;) {
         show_parameters(console, parameters);
         console.print_text("");
@@ -133,6 +148,7 @@ void review_parameters(Console& console, StarSystemParameters& parameters) {
         console.print_text(parameters[static_cast<std::size_t>(number)]);
         parameters[static_cast<std::size_t>(number)] = ask_parameter_value(console, number);
         console.clear_screen();
+        show_missing_world(console, missing_world);
     }
 }
 
@@ -166,11 +182,13 @@ void read_world_from_star_system_lines(standutl::Context& context, WorldRecord& 
     const StarSystemExtract extract = extract_star_system_lines(lines);
     show_reading(console, extract);
     console.clear_screen();
+    const std::string missing_world = no_marked_world_reason(lines, extract);
+    show_missing_world(console, missing_world);
     show_kept_lines(console, extract.kept_lines);
     show_notes(console, extract);
     keep_lines(world, extract.kept_lines);
     StarSystemParameters parameters = parameters_from(extract);
-    review_parameters(console, parameters);
+    review_parameters(console, parameters, missing_world);
     take_over_parameters(parameters, world);
 }
 

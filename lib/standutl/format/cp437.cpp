@@ -155,6 +155,10 @@ std::string from_utf8(std::string_view utf8) {
     return out;
 }
 
+std::string from_host_text(std::string_view text) {
+    return is_valid_utf8(text) ? from_utf8(text) : std::string(text);
+}
+
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {

@@ -28,4 +28,8 @@ std::string from_utf8(std::string_view utf8);
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
 
+// A text of the host (a file's name, a message that names a host path) in the program's
+// characters: from UTF-8 when it is well-formed UTF-8, else byte for byte.
+std::string from_host_text(std::string_view text);
+
 } // namespace standutl::cp437

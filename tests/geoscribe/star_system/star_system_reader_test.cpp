@@ -178,6 +178,34 @@ TEST_F(StarSystemReader, FurtherMarkedWorldsAreNoted) {
     EXPECT_EQ(world.number(NumberSlot::satellite_count), 1);
 }
 
+TEST_F(StarSystemReader, AFileWithoutAMarkedWorldSaysSoBeforeAnythingElse) {
+    const std::vector<std::string> lines = {"Nowhere  G2V ", " 3       B 867A98 C",
+                                            "        IIHHOOO   PAG: 4"};
+    host.console.line("2").line("B").line("0");
+    read_world_from_star_system_lines(host.context, world, lines);
+    // After the override the screen is drawn again, the notice first as before.
+    EXPECT_EQ(host.row(1), "This file has no marked world (no line holds \">\").");
+    EXPECT_EQ(host.console.screen().cell(1, 1).fg, colour::red);
+    EXPECT_EQ(host.row(2),
+              "Type the parameters in below, or mark a world with \">\" in its orbit column.");
+    EXPECT_EQ(host.console.screen().cell(2, 1).fg, colour::white);
+    EXPECT_EQ(host.row(3).substr(0, 7), "1  Name");
+    EXPECT_EQ(host.row(4).substr(0, 21), "2  Starport        B ");
+    EXPECT_EQ(host.row(16), "Enter number of parameter to override [ACCEPT] ? 0");
+    EXPECT_EQ(world.text(TextSlot::starport_code), "B");
+
+    // The first screen: the notice above the listing of the lines kept.
+    testing_support::TestHost first;
+    WorldRecord unmarked;
+    first.console.line("0");
+    read_world_from_star_system_lines(first.context, unmarked, {"Sol > Vega  G2V "});
+    EXPECT_EQ(first.row(1),
+              "This file has no marked world: only its first line, the title, holds \">\".");
+    EXPECT_EQ(first.row(3), "Sol > Vega  G2V");
+    EXPECT_EQ(first.row(4), "        0123456789ABCDEFGH");
+    EXPECT_EQ(first.row(5).substr(0, 7), "1  Name");
+}
+
 TEST_F(StarSystemReader, AFileThatCannotBeReadLeadsBackAfterAKey) {
     world.text(TextSlot::world_name) = "V";
     host.console.key("x");
