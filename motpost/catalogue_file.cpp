@@ -4,6 +4,7 @@
 #include "motpost/record_toml.h"
 #include "standutl/host/disk_error.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace motpost {
@@ -257,6 +258,10 @@ Catalogue parse_catalogue(std::string_view text, std::string_view source,
     } catch (const FormatError& error) {
         throw CatalogueError(std::string(source) + ": " + error.what());
     }
+    // In the order of the file, whichever table a key was found in.
+    std::stable_sort(unknown.begin(), unknown.end(), [](const auto& first, const auto& second) {
+        return first.line < second.line;
+    });
     for (const record_toml::UnknownKey& key : unknown) {
         warnings.push_back(unknown_key_warning(source, key));
     }

@@ -92,6 +92,7 @@ constexpr std::string_view slots_key = "slots";
 constexpr std::string_view weapons_key = "weapons";
 constexpr std::string_view custom_features_key = "custom_features";
 constexpr std::string_view saved_design_key = "saved_design";
+constexpr std::string_view warnings_key = "warnings";
 constexpr std::string_view vehicle_crew_key = "vehicle_crew";
 constexpr std::string_view craft_crew_key = "craft_crew";
 
@@ -277,29 +278,31 @@ standutl::LibState library_from(const toml::table& table) {
     return library;
 }
 
-toml::array snapshot_array(const DesignSnapshot& snapshot) {
+toml::array text_array(const std::vector<std::string>& texts) {
     toml::array array;
-    for (const std::string& line : snapshot.lines) {
-        array.push_back(record_toml::utf8_text(line));
+    for (const std::string& text : texts) {
+        array.push_back(record_toml::utf8_text(text));
     }
     return array;
 }
 
-DesignSnapshot snapshot_from(const toml::node* node) {
-    DesignSnapshot snapshot;
+// The texts of an array of texts, none when the key is not there.
+std::vector<std::string> texts_from(const toml::table& root, std::string_view key) {
+    std::vector<std::string> texts;
+    const toml::node* node = root.get(key);
     if (node == nullptr) {
-        return snapshot;
+        return texts;
     }
-    const toml::array& array = record_toml::array_from(node, std::string(saved_design_key));
+    const toml::array& array = record_toml::array_from(node, std::string(key));
     for (std::size_t index = 0; index < array.size(); ++index) {
-        const auto* line = array[index].as_string();
-        if (line == nullptr) {
-            throw FormatError(std::string(saved_design_key) + ", line " +
-                              std::to_string(index + 1) + " is not a text");
+        const auto* text = array[index].as_string();
+        if (text == nullptr) {
+            throw FormatError(std::string(key) + ", line " + std::to_string(index + 1) +
+                              " is not a text");
         }
-        snapshot.lines.push_back(record_toml::program_text(line->get()));
+        texts.push_back(record_toml::program_text(text->get()));
     }
-    return snapshot;
+    return texts;
 }
 
 void check_sizes(const toml::table& root) {
@@ -331,7 +334,8 @@ HandOverState state_from(const toml::table& root) {
                           unknown.front().key + "\"");
     }
     state.library = library_from(record_toml::table_from(root.get("library"), "library"));
-    state.saved_design = snapshot_from(root.get(saved_design_key));
+    state.saved_design.lines = texts_from(root, saved_design_key);
+    state.warnings = texts_from(root, warnings_key);
     return state;
 }
 
@@ -350,7 +354,10 @@ std::string state_text(const HandOverState& state) {
     root.insert("design", design_table(state.design));
     root.insert("catalogue", catalogue_to_toml(state.catalogue));
     root.insert("library", library_table(state.library));
-    root.insert(saved_design_key, snapshot_array(state.saved_design));
+    root.insert(saved_design_key, text_array(state.saved_design.lines));
+    if (!state.warnings.empty()) {
+        root.insert(warnings_key, text_array(state.warnings));
+    }
     std::ostringstream text;
     text << root << '\n';
     return text.str();
