@@ -60,7 +60,7 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
                           const std::optional<fs::path>& design_file) {
     HandOverState state;
     try {
-        state.catalogue = motpost::read_catalogue_file(catalogue_file);
+        state.catalogue = motpost::read_catalogue_file(catalogue_file, state.warnings);
     } catch (const motpost::CatalogueError& error) {
         throw StandInError(error.what());
     }
@@ -91,6 +91,10 @@ int start_post_design_program(const fs::path& catalogue_file,
     fs::path state_file;
     try {
         HandOverState state = first_state(context, catalogue_file, design_file);
+        // On standard error too, where they stay when the programs have ended.
+        for (const std::string& warning : state.warnings) {
+            std::cerr << "motoria: warning: " << warning << '\n';
+        }
         state_file = motpost::create_state_file(context.environment);
         const std::string failure =
             motpost::hand_over_state(context, motpost::post_design_program, state, state_file);

@@ -22,7 +22,8 @@ struct StandInError : std::runtime_error {
 std::optional<std::string> name_on_drive_a(const standutl::Drives& drives,
                                            const std::filesystem::path& file);
 
-// The state of a first start: the catalogue of the file, and the design of the design file (a
+// The state of a first start: the catalogue of the file (its unknown keys as the state's
+// warnings, for the menu to tell), and the design of the design file (a
 // host path; its design file name is its name on drive A, none elsewhere) loaded and
 // recalculated, which counts as saved (its snapshot is taken), else a new design, which is in no
 // file yet and so unsaved. Throws StandInError with the reason.

@@ -1,6 +1,7 @@
 #include "motpost/batch.h"
 
 #include "motpost/design_loading.h"
+#include "motpost/fit_check.h"
 #include "motpost/help_sources.h"
 #include "motpost/profile_writer.h"
 #include "motpost/recalculation.h"
@@ -33,6 +34,7 @@ constexpr auto no_files_wait = 2s;
 constexpr auto progress_wait = 1s;
 constexpr auto complete_wait = 10s;
 constexpr int progress_first_row = 5;
+constexpr std::size_t progress_width = 79;
 constexpr int root_field_width = 31;
 
 constexpr std::string_view feeder_question = "Create QH feeder files/Do not create";
@@ -85,8 +87,14 @@ void show_progress(standutl::Context& context, const DesignRecord& design,
     const int done = static_cast<int>(outcomes.size());
     const int first = std::max(0, done - (standutl::ScreenGrid::rows - 1));
     for (int number = first; number < done; ++number) {
-        context.console.print_text(
-            " " + progress_text(number + 1, designs, outcomes[number].file, outcomes[number]));
+        const DesignOutcome& outcome = outcomes[number];
+        std::string line = " " + progress_text(number + 1, designs, outcome.file, outcome);
+        // The limit a design exceeds is told as far as the row goes, and not wrapped onto the
+        // next one.
+        if (outcome.result == DesignResult::does_not_fit) {
+            line = line.substr(0, progress_width);
+        }
+        context.console.print_text(line);
     }
 }
 
@@ -162,7 +170,8 @@ std::string progress_text(int number, int count, std::string_view shown,
     case DesignResult::fits:
         return text + " done " + standutl::cp437::square_root;
     case DesignResult::does_not_fit:
-        return text + " done No " + file_name_of(outcome.file) + " not ok";
+        return text + " done No " + file_name_of(outcome.file) + " not ok" +
+               (outcome.message.empty() ? "" : ": " + outcome.message);
     case DesignResult::not_loaded:
         return text + " not loaded: " + outcome.message;
     case DesignResult::not_saved:
@@ -176,16 +185,17 @@ DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Ca
     context.lib.automatic_run = true;
     const LoadOutcome loaded = load_design(context, design, catalogue, file, files);
     if (!loaded.loaded) {
-        return {file, DesignResult::not_loaded, loaded.message};
+        return {file, DesignResult::not_loaded, loaded.message, {}};
     }
     recalculate(context.console, design, catalogue);
     const bool fits = design.valid == 1;
+    const std::string excess = first_excess_text(design);
     clear_with_header(context, design, catalogue);
     const SaveOutcome saved = save_design(context, design, catalogue, file, index_mode, files);
     if (!saved.saved || !saved.message.empty()) {
-        return {file, DesignResult::not_saved, saved.message};
+        return {file, DesignResult::not_saved, saved.message, loaded.warnings};
     }
-    return {file, fits ? DesignResult::fits : DesignResult::does_not_fit, {}};
+    return {file, fits ? DesignResult::fits : DesignResult::does_not_fit, excess, loaded.warnings};
 }
 
 DirectoryResult resave_directory(standutl::Context& context, DesignRecord& design,

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motpost {
 
@@ -23,11 +24,13 @@ enum class DesignResult { fits, does_not_fit, not_loaded, not_saved };
 struct DesignOutcome {
     std::string file; // the full DOS name, as listed
     DesignResult result = DesignResult::fits;
-    std::string message; // why it was not loaded or not saved
+    std::string message; // why it was not loaded or not saved, or the first limit it exceeds
+    std::vector<std::string> warnings; // of its load: choices outside their tables, figures moving
 };
 
-// "3 of 12 A:\DIR\TANK.MTD done √", "... done No TANK.MTD not ok", "... not loaded: <message>"
-// or "... not saved: <message>"; `shown` is the file as the line names it.
+// "3 of 12 A:\DIR\TANK.MTD done √", "... done No TANK.MTD not ok: volume over by 12.3 kl",
+// "... not loaded: <message>" or "... not saved: <message>"; `shown` is the file as the line names
+// it.
 std::string progress_text(int number, int count, std::string_view shown,
                           const DesignOutcome& outcome);
 

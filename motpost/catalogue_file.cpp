@@ -4,6 +4,7 @@
 #include "motpost/record_toml.h"
 #include "standutl/host/disk_error.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace motpost {
@@ -11,26 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using record_toml::FormatError;
-
-struct RecordTable {
-    std::string_view key;
-    CatalogueTable Catalogue::*member;
-};
-
-constexpr RecordTable record_tables[] = {
-    {"hull_types", &Catalogue::hull_types},
-    {"construction_eras", &Catalogue::construction_eras},
-    {"power_plant_types", &Catalogue::power_plant_types},
-    {"drive_types", &Catalogue::drive_types},
-    {"sensors", &Catalogue::sensors},
-    {"communicators", &Catalogue::communicators},
-    {"environment_options", &Catalogue::environment_options},
-    {"computer_models", &Catalogue::computer_models},
-    {"panel_types", &Catalogue::panel_types},
-    {"weapon_accessories", &Catalogue::weapon_accessories},
-    {"mount_types", &Catalogue::mount_types},
-    {"accommodation_types", &Catalogue::accommodation_types},
-};
+using record_toml::UnknownKeys;
 
 struct TextList {
     std::string_view key;
@@ -38,6 +20,7 @@ struct TextList {
     std::size_t first; // the index of the list's first text in the catalogue
 };
 
+// The texts of the table "lists", by their keys there.
 constexpr TextList text_lists[] = {
     {"class_names", &Catalogue::class_names, 1},
     {"face_names", &Catalogue::face_names, 1},
@@ -48,10 +31,6 @@ constexpr TextList text_lists[] = {
     {"slot_captions", &Catalogue::slot_captions, 1},
 };
 
-constexpr std::string_view armour_factors_key = "armour_factors";
-constexpr std::string_view laser_guides_key = "laser_guides";
-constexpr std::string_view stabilizers_key = "stabilizers";
-constexpr std::string_view lists_key = "lists";
 constexpr std::string_view catalogue_file_name = "catalogue.toml";
 
 std::string table_place(std::string_view key) {
@@ -69,25 +48,71 @@ void check_size(const toml::array& array, std::size_t size, const std::string& p
     }
 }
 
-void read_record_table(const toml::table& root, const RecordTable& table, Catalogue& catalogue) {
-    CatalogueTable& entries = catalogue.*table.member;
-    const toml::array& array = record_toml::array_from(root.get(table.key), table_place(table.key));
-    check_size(array, static_cast<std::size_t>(entries.size()), table_place(table.key));
+// A table of slot records, entry 1 first.
+template <CatalogueTable Catalogue::*Member>
+void read_record_table(const toml::table& root, std::string_view key, Catalogue& catalogue,
+                       UnknownKeys& unknown) {
+    CatalogueTable& entries = catalogue.*Member;
+    const toml::array& array = record_toml::array_from(root.get(key), table_place(key));
+    check_size(array, static_cast<std::size_t>(entries.size()), table_place(key));
     for (int index = 1; index <= entries.size(); ++index) {
-        *entries.entry(index) =
-            record_toml::slot_record_from(array[static_cast<std::size_t>(index - 1)],
-                                          entry_place(table.key, static_cast<std::size_t>(index)));
+        *entries.entry(index) = record_toml::slot_record_from(
+            array[static_cast<std::size_t>(index - 1)],
+            entry_place(key, static_cast<std::size_t>(index)), &unknown);
     }
 }
 
-template <std::size_t Columns, std::size_t Rows>
-void read_rows(const toml::table& root, std::string_view key,
-               std::array<std::array<float, Columns>, Rows>& rows) {
+template <CatalogueTable Catalogue::*Member>
+void write_record_table(toml::table& root, std::string_view key, const Catalogue& catalogue) {
+    const CatalogueTable& entries = catalogue.*Member;
+    toml::array array;
+    for (int index = 1; index <= entries.size(); ++index) {
+        array.push_back(record_toml::slot_record_table(entries.at(index)));
+    }
+    root.insert(key, std::move(array));
+}
+
+template <CatalogueTable Catalogue::*Member>
+const CatalogueTable* record_table(const Catalogue& catalogue) {
+    return &(catalogue.*Member);
+}
+
+void read_armour_factors(const toml::table& root, std::string_view key, Catalogue& catalogue,
+                         UnknownKeys&) {
+    record_toml::read_reals(root.get(key), table_place(key), catalogue.armour_factors);
+}
+
+void write_armour_factors(toml::table& root, std::string_view key, const Catalogue& catalogue) {
+    root.insert(key, record_toml::real_array(catalogue.armour_factors));
+}
+
+// A table of rows of reals, row 0 first.
+template <auto Catalogue::*Member>
+void read_rows(const toml::table& root, std::string_view key, Catalogue& catalogue, UnknownKeys&) {
+    auto& rows = catalogue.*Member;
     const toml::array& array = record_toml::array_from(root.get(key), table_place(key));
-    check_size(array, Rows, table_place(key));
-    for (std::size_t row = 0; row < Rows; ++row) {
+    check_size(array, rows.size(), table_place(key));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         record_toml::read_reals(&array[row], entry_place(key, row), rows[row]);
     }
+}
+
+template <auto Catalogue::*Member>
+void write_rows(toml::table& root, std::string_view key, const Catalogue& catalogue) {
+    toml::array array;
+    for (const auto& row : catalogue.*Member) {
+        array.push_back(record_toml::real_array(row));
+    }
+    root.insert(key, std::move(array));
+}
+
+const TextList* text_list_named(std::string_view key) {
+    for (const TextList& list : text_lists) {
+        if (list.key == key) {
+            return &list;
+        }
+    }
+    return nullptr;
 }
 
 void read_list(const toml::table& lists, const TextList& list, Catalogue& catalogue) {
@@ -105,55 +130,20 @@ void read_list(const toml::table& lists, const TextList& list, Catalogue& catalo
     }
 }
 
-template <std::size_t Columns, std::size_t Rows>
-toml::array rows_array(const std::array<std::array<float, Columns>, Rows>& rows) {
-    toml::array array;
-    for (const auto& row : rows) {
-        array.push_back(record_toml::real_array(row));
-    }
-    return array;
-}
-
-} // namespace
-
-std::vector<CatalogueTableSize> catalogue_table_sizes() {
-    const Catalogue sized;
-    std::vector<CatalogueTableSize> sizes;
-    for (const RecordTable& table : record_tables) {
-        sizes.push_back({table.key, (sized.*table.member).size()});
-    }
-    return sizes;
-}
-
-Catalogue catalogue_from_toml(const toml::table& root) {
-    Catalogue catalogue;
-    for (const RecordTable& table : record_tables) {
-        read_record_table(root, table, catalogue);
-    }
-    record_toml::read_reals(root.get(armour_factors_key), table_place(armour_factors_key),
-                            catalogue.armour_factors);
-    read_rows(root, laser_guides_key, catalogue.laser_guides);
-    read_rows(root, stabilizers_key, catalogue.stabilizers);
-    const toml::table& lists = record_toml::table_from(root.get(lists_key), "table lists");
+void read_lists(const toml::table& root, std::string_view key, Catalogue& catalogue,
+                UnknownKeys& unknown) {
+    const toml::table& lists = record_toml::table_from(root.get(key), table_place(key));
     for (const TextList& list : text_lists) {
         read_list(lists, list, catalogue);
     }
-    return catalogue;
+    for (const auto& [name, node] : lists) {
+        if (text_list_named(name.str()) == nullptr) {
+            record_toml::pass_over_unknown(name, table_place(key), &unknown);
+        }
+    }
 }
 
-toml::table catalogue_to_toml(const Catalogue& catalogue) {
-    toml::table root;
-    for (const RecordTable& table : record_tables) {
-        const CatalogueTable& entries = catalogue.*table.member;
-        toml::array array;
-        for (int index = 1; index <= entries.size(); ++index) {
-            array.push_back(record_toml::slot_record_table(entries.at(index)));
-        }
-        root.insert(table.key, std::move(array));
-    }
-    root.insert(armour_factors_key, record_toml::real_array(catalogue.armour_factors));
-    root.insert(laser_guides_key, rows_array(catalogue.laser_guides));
-    root.insert(stabilizers_key, rows_array(catalogue.stabilizers));
+void write_lists(toml::table& root, std::string_view key, const Catalogue& catalogue) {
     toml::table lists;
     for (const TextList& list : text_lists) {
         const std::vector<std::string>& texts = catalogue.*list.member;
@@ -163,11 +153,96 @@ toml::table catalogue_to_toml(const Catalogue& catalogue) {
         }
         lists.insert(list.key, std::move(array));
     }
-    root.insert(lists_key, std::move(lists));
+    root.insert(key, std::move(lists));
+}
+
+// A table of the catalogue file: its key, how it is read and written, and, for a table of slot
+// records, the catalogue's table it fills.
+struct CatalogueFileTable {
+    std::string_view key;
+    void (*read)(const toml::table& root, std::string_view key, Catalogue& catalogue,
+                 UnknownKeys& unknown);
+    void (*write)(toml::table& root, std::string_view key, const Catalogue& catalogue);
+    const CatalogueTable* (*records)(const Catalogue& catalogue) = nullptr;
+};
+
+template <CatalogueTable Catalogue::*Member>
+constexpr CatalogueFileTable records(std::string_view key) {
+    return {key, read_record_table<Member>, write_record_table<Member>, record_table<Member>};
+}
+
+// Every table of the catalogue file, in its order: the one list of what the file holds, which
+// the reading, the writing and the warnings of unknown keys all follow (a table added to the
+// catalogue is added here).
+constexpr CatalogueFileTable catalogue_file_tables[] = {
+    records<&Catalogue::hull_types>("hull_types"),
+    records<&Catalogue::construction_eras>("construction_eras"),
+    records<&Catalogue::power_plant_types>("power_plant_types"),
+    records<&Catalogue::drive_types>("drive_types"),
+    records<&Catalogue::sensors>("sensors"),
+    records<&Catalogue::communicators>("communicators"),
+    records<&Catalogue::environment_options>("environment_options"),
+    records<&Catalogue::computer_models>("computer_models"),
+    records<&Catalogue::panel_types>("panel_types"),
+    records<&Catalogue::weapon_accessories>("weapon_accessories"),
+    records<&Catalogue::mount_types>("mount_types"),
+    records<&Catalogue::accommodation_types>("accommodation_types"),
+    {"armour_factors", read_armour_factors, write_armour_factors},
+    {"laser_guides", read_rows<&Catalogue::laser_guides>, write_rows<&Catalogue::laser_guides>},
+    {"stabilizers", read_rows<&Catalogue::stabilizers>, write_rows<&Catalogue::stabilizers>},
+    {"lists", read_lists, write_lists},
+};
+
+bool is_catalogue_file_table(std::string_view key) {
+    for (const CatalogueFileTable& table : catalogue_file_tables) {
+        if (table.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string unknown_key_warning(std::string_view source, const record_toml::UnknownKey& unknown) {
+    return std::string(source) + " line " + std::to_string(unknown.line) + ": unknown key \"" +
+           unknown.key + "\" in " + unknown.place + ", left out";
+}
+
+} // namespace
+
+std::vector<CatalogueTableSize> catalogue_table_sizes() {
+    const Catalogue sized;
+    std::vector<CatalogueTableSize> sizes;
+    for (const CatalogueFileTable& table : catalogue_file_tables) {
+        if (table.records != nullptr) {
+            sizes.push_back({table.key, table.records(sized)->size()});
+        }
+    }
+    return sizes;
+}
+
+Catalogue catalogue_from_toml(const toml::table& root, UnknownKeys& unknown) {
+    Catalogue catalogue;
+    for (const CatalogueFileTable& table : catalogue_file_tables) {
+        table.read(root, table.key, catalogue, unknown);
+    }
+    for (const auto& [key, node] : root) {
+        if (!is_catalogue_file_table(key.str())) {
+            record_toml::pass_over_unknown(key, "the catalogue", &unknown);
+        }
+    }
+    return catalogue;
+}
+
+toml::table catalogue_to_toml(const Catalogue& catalogue) {
+    toml::table root;
+    for (const CatalogueFileTable& table : catalogue_file_tables) {
+        table.write(root, table.key, catalogue);
+    }
     return root;
 }
 
-Catalogue parse_catalogue(std::string_view text, std::string_view source) {
+Catalogue parse_catalogue(std::string_view text, std::string_view source,
+                          std::vector<std::string>& warnings) {
     toml::table root;
     try {
         root = toml::parse(text, source);
@@ -176,21 +251,41 @@ Catalogue parse_catalogue(std::string_view text, std::string_view source) {
                              std::to_string(error.source().begin.line) + ": " +
                              std::string(error.description()));
     }
+    UnknownKeys unknown;
+    Catalogue catalogue;
     try {
-        return catalogue_from_toml(root);
+        catalogue = catalogue_from_toml(root, unknown);
     } catch (const FormatError& error) {
         throw CatalogueError(std::string(source) + ": " + error.what());
     }
+    // In the order of the file, whichever table a key was found in.
+    std::stable_sort(unknown.begin(), unknown.end(), [](const auto& first, const auto& second) {
+        return first.line < second.line;
+    });
+    for (const record_toml::UnknownKey& key : unknown) {
+        warnings.push_back(unknown_key_warning(source, key));
+    }
+    return catalogue;
 }
 
-Catalogue read_catalogue_file(const fs::path& path) {
+Catalogue parse_catalogue(std::string_view text, std::string_view source) {
+    std::vector<std::string> left_out;
+    return parse_catalogue(text, source, left_out);
+}
+
+Catalogue read_catalogue_file(const fs::path& path, std::vector<std::string>& warnings) {
     std::string text;
     try {
         text = record_toml::read_toml_file(path);
     } catch (const standutl::DiskError& error) {
         throw CatalogueError("cannot read the catalogue: " + std::string(error.what()));
     }
-    return parse_catalogue(text, path.string());
+    return parse_catalogue(text, path.string(), warnings);
+}
+
+Catalogue read_catalogue_file(const fs::path& path) {
+    std::vector<std::string> left_out;
+    return read_catalogue_file(path, left_out);
 }
 
 fs::path default_catalogue_path() {

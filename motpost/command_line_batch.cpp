@@ -58,9 +58,15 @@ void print_lines(std::ostream& output, const std::vector<std::string>& lines) {
     }
 }
 
+// The catalogue, with a warning on `errors` for each key of it that the program does not know.
 std::optional<Catalogue> read_catalogue(const fs::path& file, std::ostream& errors) {
     try {
-        return read_catalogue_file(file);
+        std::vector<std::string> warnings;
+        Catalogue catalogue = read_catalogue_file(file, warnings);
+        for (const std::string& warning : warnings) {
+            errors << program_prefix << "warning: " << warning << '\n';
+        }
+        return catalogue;
     } catch (const CatalogueError& error) {
         errors << program_prefix << error.what() << '\n';
         return std::nullopt;
@@ -228,6 +234,10 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                     output << terminal_line(progress_text(number, static_cast<int>(designs.size()),
                                                           shown, told))
                            << '\n';
+                    for (const std::string& warning : outcome.warnings) {
+                        errors << program_prefix << "warning: " << terminal_line(shown) << ": "
+                               << warning << '\n';
+                    }
                     status = worse(status, status_of(outcome));
                 });
             if (result == DirectoryResult::unchanged) {

@@ -20,8 +20,9 @@ constexpr int exit_bad_file = 2;
 int run_command_line_json(const JsonRequest& request, std::ostream& output, std::ostream& errors) {
     Catalogue catalogue;
     std::vector<std::string> lines;
+    std::vector<std::string> catalogue_warnings;
     try {
-        catalogue = read_catalogue_file(request.catalogue);
+        catalogue = read_catalogue_file(request.catalogue, catalogue_warnings);
         lines = standutl::read_text_lines(request.design_file).lines;
     } catch (const CatalogueError& error) {
         errors << "motpost: " << error.what() << '\n';
@@ -31,6 +32,9 @@ int run_command_line_json(const JsonRequest& request, std::ostream& output, std:
         return exit_bad_file;
     }
 
+    for (const std::string& warning : catalogue_warnings) {
+        errors << "motpost: warning: " << warning << '\n';
+    }
     standutl::AnsweringConsole console;
     DesignRecord design;
     const LoadOutcome loaded =

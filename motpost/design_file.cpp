@@ -62,17 +62,7 @@ public:
     // What the following lines hold, for the message of a file that ends there.
     void enter(std::string_view section) { section_ = section; }
 
-    float real() {
-        const std::string& text = next();
-        if (names_no_finite_number(text)) {
-            refuse(shown_line(text) + " is not a finite number");
-        }
-        const std::optional<float> value = standutl::numeric_value_float(text);
-        if (!value) {
-            refuse(shown_line(text) + " is out of the range of a 32-bit real");
-        }
-        return *value;
-    }
+    float real() { return real_of(next()); }
 
     // The TL, a 16-bit whole number.
     int whole() {
@@ -84,9 +74,11 @@ public:
         return static_cast<int>(value);
     }
 
-    // A count line, limited to the size of its table.
+    // A count line, limited to the size of its table; a real like any other first, refused
+    // when it is not finite or out of the 32-bit range.
     int count(int limit) {
         const std::string& text = next();
+        real_of(text);
         const std::optional<double> value = standutl::parse_typed_number(text);
         if (!value) {
             refuse("\"" + shown_line(text) + "\" is not the count of " + section_ +
@@ -116,6 +108,19 @@ public:
     std::string line(std::size_t width) { return standutl::fit_width(next(), width); }
 
 private:
+    // The line just read as a real: refused when it names no finite number or one out of the
+    // 32-bit range.
+    float real_of(const std::string& text) const {
+        if (names_no_finite_number(text)) {
+            refuse(shown_line(text) + " is not a finite number");
+        }
+        const std::optional<float> value = standutl::numeric_value_float(text);
+        if (!value) {
+            refuse(shown_line(text) + " is out of the range of a 32-bit real");
+        }
+        return *value;
+    }
+
     static bool names_no_finite_number(std::string_view text) {
         std::string word = standutl::to_lower(standutl::trim_leading_blanks(text));
         if (!word.empty() && (word.front() == '+' || word.front() == '-')) {

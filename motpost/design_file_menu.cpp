@@ -18,26 +18,7 @@ namespace {
 using standutl::LineEnd;
 namespace colour = standutl::colour;
 
-constexpr int message_row = 6;
 constexpr std::size_t directory_field_width = 50;
-
-// What went wrong with a load or a save, under the header until a key is pressed; the menu is
-// drawn again after it.
-void show_under_header(standutl::Context& context, const PostDesignRun& run,
-                       const std::vector<std::string>& lines) {
-    standutl::Console& console = context.console;
-    clear_under_header(context, run);
-    console.locate(message_row, 1);
-    console.set_colour(colour::red);
-    for (const std::string& line : lines) {
-        console.print_text(line);
-    }
-    console.print_text("");
-    console.set_colour(colour::cyan);
-    console.print_text("Press a key to return to the menu");
-    console.set_colour(colour::white);
-    console.next_key();
-}
 
 std::string select_design_file(standutl::Context& context, std::string_view title,
                                std::string_view confirm_new) {

@@ -47,6 +47,15 @@ toml::table fit_table(const DesignRecord& design) {
     table.insert("volume_over", fit.volume_over);
     table.insert("weight_over", fit.weight_over);
     table.insert("power_over", fit.power_over);
+    toml::array exceeded;
+    for (const Excess& excess : excesses(design)) {
+        toml::table entry;
+        entry.insert("limit", excess.limit);
+        insert_real(entry, "over_by", static_cast<float>(excess.over_by));
+        entry.insert("unit", excess.unit);
+        exceeded.push_back(std::move(entry));
+    }
+    table.insert("excesses", std::move(exceeded));
     return table;
 }
 

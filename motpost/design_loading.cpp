@@ -14,9 +14,6 @@ namespace {
 
 constexpr std::string_view design_extension = ".MTD";
 
-// The full recalculation runs this often after a load before the figures stand.
-constexpr int load_passes = 3;
-
 // A choice of the design that indexes a table: the first and last entry it may name.
 struct TableChoice {
     std::string_view name;
@@ -27,6 +24,11 @@ struct TableChoice {
 
 constexpr int last_configuration = 3;
 constexpr int no_choice = 0;
+
+std::string unsettled_warning() {
+    return "the figures still changed after " + std::to_string(most_settling_passes) +
+           " calculations; the last ones are kept";
+}
 
 std::string choice_warning(const TableChoice& choice) {
     return std::string(choice.name) + " " + standutl::number_bare(choice.value) +
@@ -163,8 +165,8 @@ LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
         return {false, error.what(), {}};
     }
     LoadOutcome outcome{true, {}, choices_outside_tables(loaded, catalogue)};
-    for (int pass = 0; pass < load_passes; ++pass) {
-        recalculate(console, loaded, catalogue);
+    if (!recalculate_until_settled(console, loaded, catalogue)) {
+        outcome.warnings.push_back(unsettled_warning());
     }
     loaded.changed = 0;
     design = std::move(loaded);

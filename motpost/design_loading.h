@@ -2,11 +2,12 @@
 //
 // A load reads into a fresh design record (keeping the program version and the blank template of
 // the hand-over), reset first, which also sets the used totals to 0, and takes it over only when
-// the whole file has been read; it then runs the full
-// recalculation three times (the first pass from zero totals, the second with the design's own,
-// the third so that the rules reading the previous totals see settled ones) and leaves the
-// changed flag at 0. One file therefore always gives the same figures, whatever was loaded
-// before it. A file that is no whole design leaves the design in memory exactly as it was.
+// the whole file has been read; it then recalculates until the figures settle (at least three
+// full passes, then until a pass changes no figure, within a bound: figures that still move at
+// the bound are kept and said to move, as a warning) and leaves the changed flag at 0. One file
+// therefore always gives the same figures, whatever was loaded before it, and the recalculation of
+// SPACE, the profile and a batch changes none of them. A file that is no whole design leaves the
+// design in memory exactly as it was.
 //
 // A save writes the whole file through a temporary file and a rename; under a new name it then
 // copies the notes of the old name to the new one when the new name has none; it runs the profile
@@ -41,7 +42,8 @@ struct LoadOutcome {
     bool loaded = false;
     std::string message; // why the design was not loaded
     // Loaded, but with choices outside their tables, which count as the blank entry:
-    // "drive type 45 is outside its table (1-38) and counts as none".
+    // "drive type 45 is outside its table (1-38) and counts as none"; or with figures that had
+    // not settled when the recalculations stopped.
     std::vector<std::string> warnings;
 };
 

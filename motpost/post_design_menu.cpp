@@ -16,6 +16,7 @@
 #include "standutl/screen/keys.h"
 
 #include <string_view>
+#include <utility>
 
 namespace motpost {
 namespace {
@@ -25,6 +26,7 @@ namespace colour = standutl::colour;
 
 constexpr int title_row = 5;
 constexpr int question_row = 6;
+constexpr int message_row = 6;
 
 constexpr std::string_view quit_question = "The design is not saved. Quit anyway?";
 // "No" first, so that Enter alone keeps the design.
@@ -194,6 +196,22 @@ void clear_under_header(standutl::Context& context, const PostDesignRun& run) {
     draw_status_header(console, run.design, run.catalogue);
 }
 
+void show_under_header(standutl::Context& context, const PostDesignRun& run,
+                       const std::vector<std::string>& lines) {
+    standutl::Console& console = context.console;
+    clear_under_header(context, run);
+    console.locate(message_row, 1);
+    console.set_colour(colour::red);
+    for (const std::string& line : lines) {
+        console.print_text(line);
+    }
+    console.print_text("");
+    console.set_colour(colour::cyan);
+    console.print_text("Press a key to return to the menu");
+    console.set_colour(colour::white);
+    console.next_key();
+}
+
 void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run) {
     standutl::Console& console = context.console;
     clear_under_header(context, run);
@@ -214,6 +232,12 @@ void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run)
 namespace {
 
 void run_menu_loop(standutl::Context& context, PostDesignRun& run) {
+    if (!run.warnings.empty()) {
+        // Told once, however the wait for the key ends.
+        const std::vector<std::string> warnings = std::move(run.warnings);
+        run.warnings.clear();
+        show_under_header(context, run, warnings);
+    }
     if (!run.recoveries_offered) {
         run.recoveries_offered = true;
         offer_design_recoveries(context, run, DesignRecoveries::beside_design_and_unfiled_one);

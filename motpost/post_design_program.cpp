@@ -9,6 +9,7 @@
 
 #include <iostream>
 #include <optional>
+#include <utility>
 
 namespace motpost {
 
@@ -46,6 +47,9 @@ int run_post_design_program(const std::filesystem::path& state_file) {
                                             run.emplace(PostDesignRun{handed_over.design,
                                                                       handed_over.catalogue,
                                                                       handed_over.saved_design});
+                                            // Told once: the state handed back has none.
+                                            run->warnings = std::move(handed_over.warnings);
+                                            handed_over.warnings.clear();
                                         }
                                         run_post_design_menu(context, *run);
                                         return true;

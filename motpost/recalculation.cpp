@@ -129,4 +129,17 @@ void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& ca
     console.set_window();
 }
 
+bool recalculate_until_settled(standutl::Console& console, DesignRecord& design,
+                               Catalogue& catalogue) {
+    for (int pass = 1; pass <= most_settling_passes; ++pass) {
+        const DesignRecord before = design;
+        recalculate(console, design, catalogue);
+        // The changed flag is set by every pass: only the figures tell.
+        if (pass >= least_settling_passes && design == before) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace motpost

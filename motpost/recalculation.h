@@ -5,10 +5,10 @@
 // It works category by category in a fixed order (chassis, power, drives, sensors, weapons, crew
 // and accommodation, environment and control); the grand totals, road speed, defence DM and
 // agility always follow. Later categories read what earlier ones have just written, and some rules
-// read the totals of the previous calculation, so a design loaded from a file is calculated three
-// times before its figures stand (the first pass from no totals, the second with its own, the
-// third so that the rules reading them see the settled ones); after that a further calculation
-// changes no figure.
+// read the totals of the previous calculation (the control panels count on the support cost, which
+// holds the special capabilities' share, which reads the totals with the panels of the pass
+// before), so a design loaded from a file is calculated again until a whole pass changes no
+// figure; after that a further calculation changes nothing.
 #pragma once
 
 #include "motpost/design_record.h"
@@ -35,5 +35,15 @@ inline constexpr int crew_and_accommodation = 8;
 // changed in one place only: a panel type of capacity 0 is given capacity 1.
 void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
                  int category = recalc_category::all);
+
+// The full recalculation of a design fresh from its file: at least `least_settling_passes`
+// passes (the first from no totals, the second with its own, the third so that the rules reading
+// them see settled ones), then more until a whole pass changes no figure, but never more than
+// `most_settling_passes`. False when the figures still moved at the last pass, whose figures
+// are kept.
+inline constexpr int least_settling_passes = 3;
+inline constexpr int most_settling_passes = 16;
+[[nodiscard]] bool recalculate_until_settled(standutl::Console& console, DesignRecord& design,
+                                             Catalogue& catalogue);
 
 } // namespace motpost

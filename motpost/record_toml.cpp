@@ -199,7 +199,15 @@ void read_reals(const toml::node* node, const std::string& place, std::span<floa
     }
 }
 
-SlotRecord slot_record_from(const toml::node& node, const std::string& place) {
+void pass_over_unknown(const toml::key& key, const std::string& place, UnknownKeys* unknown) {
+    if (unknown == nullptr) {
+        refuse(place, "has an unknown key \"" + std::string(key.str()) + "\"");
+    }
+    unknown->push_back({place, std::string(key.str()), static_cast<int>(key.source().begin.line)});
+}
+
+SlotRecord slot_record_from(const toml::node& node, const std::string& place,
+                            UnknownKeys* unknown) {
     const auto* table = node.as_table();
     if (table == nullptr) {
         refuse(place, "is " + type_name(node) + ", not a table");
@@ -223,7 +231,7 @@ SlotRecord slot_record_from(const toml::node& node, const std::string& place) {
             }
         }
         if (!known) {
-            refuse(place, "has an unknown key \"" + std::string(name) + "\"");
+            pass_over_unknown(key, place, unknown);
         }
     }
     return record;
@@ -255,7 +263,7 @@ WeaponRecord weapon_record_from(const toml::node& node, const std::string& place
             known = true;
         }
         if (!known) {
-            refuse(place, "has an unknown key \"" + std::string(name) + "\"");
+            pass_over_unknown(key, place, nullptr);
         }
     }
     return record;

@@ -5,8 +5,9 @@
 // their shortest decimal and read back to the same 32-bit value.
 //
 // Reading refuses what does not fit: a value of the wrong type, a real out of the 32-bit range, a
-// text wider than its field, an unknown key, an array of the wrong size. The message names the
-// place it was given ("table drive_types, entry 7") and the key.
+// text wider than its field, an unknown key (unless the reader lists it to warn of it), an array
+// of the wrong size. The message names the place it was given ("table drive_types, entry 7") and
+// the key.
 #pragma once
 
 #include "motpost/design_record.h"
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motpost::record_toml {
 
@@ -68,7 +70,20 @@ const toml::array& array_from(const toml::node* node, const std::string& place);
 // An array of exactly values.size() reals, read into values.
 void read_reals(const toml::node* node, const std::string& place, std::span<float> values);
 
-SlotRecord slot_record_from(const toml::node& node, const std::string& place);
+// A key that a reader does not know: the place of the table that holds it, and its line in the
+// file (0 for a table made in memory).
+struct UnknownKey {
+    std::string place;
+    std::string key;
+    int line = 0;
+};
+using UnknownKeys = std::vector<UnknownKey>;
+
+// An unknown key in a table: refused, or, with `unknown` given, left out and listed there.
+void pass_over_unknown(const toml::key& key, const std::string& place, UnknownKeys* unknown);
+
+// A slot record; its unknown keys as pass_over_unknown takes them.
+SlotRecord slot_record_from(const toml::node& node, const std::string& place, UnknownKeys* unknown);
 WeaponRecord weapon_record_from(const toml::node& node, const std::string& place);
 
 // A TOML file's text (UTF-8) through the host's text files: read in either encoding they take,

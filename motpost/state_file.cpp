@@ -92,6 +92,7 @@ constexpr std::string_view slots_key = "slots";
 constexpr std::string_view weapons_key = "weapons";
 constexpr std::string_view custom_features_key = "custom_features";
 constexpr std::string_view saved_design_key = "saved_design";
+constexpr std::string_view warnings_key = "warnings";
 constexpr std::string_view vehicle_crew_key = "vehicle_crew";
 constexpr std::string_view craft_crew_key = "craft_crew";
 
@@ -222,6 +223,12 @@ void read_rows(const toml::table& table, std::string_view key,
     }
 }
 
+// The state is written by the programs themselves: a key of a record that they do not know is
+// refused as damage.
+SlotRecord slot_record_of_state(const toml::node& node, const std::string& where) {
+    return record_toml::slot_record_from(node, where, nullptr);
+}
+
 DesignRecord design_from(const toml::table& table) {
     DesignRecord design;
     design.name = text_from(table, "name", "design, name", design_name_width);
@@ -235,9 +242,9 @@ DesignRecord design_from(const toml::table& table) {
         }
         design.*field.member = record_toml::real_from(*node, place("design", field.key));
     }
-    read_records(table, slots_key, design.slots, record_toml::slot_record_from);
+    read_records(table, slots_key, design.slots, slot_record_of_state);
     read_records(table, weapons_key, design.weapons, record_toml::weapon_record_from);
-    read_records(table, custom_features_key, design.custom_features, record_toml::slot_record_from);
+    read_records(table, custom_features_key, design.custom_features, slot_record_of_state);
     for_each_list(design, [&](std::string_view key, std::span<float> values) {
         record_toml::read_reals(table.get(key), place("design", key), values);
     });
@@ -271,29 +278,31 @@ standutl::LibState library_from(const toml::table& table) {
     return library;
 }
 
-toml::array snapshot_array(const DesignSnapshot& snapshot) {
+toml::array text_array(const std::vector<std::string>& texts) {
     toml::array array;
-    for (const std::string& line : snapshot.lines) {
-        array.push_back(record_toml::utf8_text(line));
+    for (const std::string& text : texts) {
+        array.push_back(record_toml::utf8_text(text));
     }
     return array;
 }
 
-DesignSnapshot snapshot_from(const toml::node* node) {
-    DesignSnapshot snapshot;
+// The texts of an array of texts, none when the key is not there.
+std::vector<std::string> texts_from(const toml::table& root, std::string_view key) {
+    std::vector<std::string> texts;
+    const toml::node* node = root.get(key);
     if (node == nullptr) {
-        return snapshot;
+        return texts;
     }
-    const toml::array& array = record_toml::array_from(node, std::string(saved_design_key));
+    const toml::array& array = record_toml::array_from(node, std::string(key));
     for (std::size_t index = 0; index < array.size(); ++index) {
-        const auto* line = array[index].as_string();
-        if (line == nullptr) {
-            throw FormatError(std::string(saved_design_key) + ", line " +
-                              std::to_string(index + 1) + " is not a text");
+        const auto* text = array[index].as_string();
+        if (text == nullptr) {
+            throw FormatError(std::string(key) + ", line " + std::to_string(index + 1) +
+                              " is not a text");
         }
-        snapshot.lines.push_back(record_toml::program_text(line->get()));
+        texts.push_back(record_toml::program_text(text->get()));
     }
-    return snapshot;
+    return texts;
 }
 
 void check_sizes(const toml::table& root) {
@@ -316,10 +325,17 @@ HandOverState state_from(const toml::table& root) {
         throw FormatError("program_version is missing");
     }
     state.design.program_version = record_toml::real_from(*version, "program_version");
+    // Nor is a key of the catalogue that the programs do not know.
+    record_toml::UnknownKeys unknown;
     state.catalogue =
-        catalogue_from_toml(record_toml::table_from(root.get("catalogue"), "catalogue"));
+        catalogue_from_toml(record_toml::table_from(root.get("catalogue"), "catalogue"), unknown);
+    if (!unknown.empty()) {
+        throw FormatError("catalogue, " + unknown.front().place + " has an unknown key \"" +
+                          unknown.front().key + "\"");
+    }
     state.library = library_from(record_toml::table_from(root.get("library"), "library"));
-    state.saved_design = snapshot_from(root.get(saved_design_key));
+    state.saved_design.lines = texts_from(root, saved_design_key);
+    state.warnings = texts_from(root, warnings_key);
     return state;
 }
 
@@ -338,7 +354,10 @@ std::string state_text(const HandOverState& state) {
     root.insert("design", design_table(state.design));
     root.insert("catalogue", catalogue_to_toml(state.catalogue));
     root.insert("library", library_table(state.library));
-    root.insert(saved_design_key, snapshot_array(state.saved_design));
+    root.insert(saved_design_key, text_array(state.saved_design.lines));
+    if (!state.warnings.empty()) {
+        root.insert(warnings_key, text_array(state.warnings));
+    }
     std::ostringstream text;
     text << root << '\n';
     return text.str();

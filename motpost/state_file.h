@@ -10,6 +10,7 @@
 //   [library]   the library state
 //   saved_design  the design file's text at the last load or save (unsaved_design.h); an empty
 //                 array or none: no snapshot
+//   warnings      texts to tell once under the next program's header; none: nothing to tell
 #pragma once
 
 #include "motpost/design_record.h"
@@ -20,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motpost {
 
@@ -29,6 +31,8 @@ struct HandOverState {
     standutl::LibState library;
     // What the design was when last loaded, saved or started new: whether it is unsaved.
     DesignSnapshot saved_design;
+    // What the next program is to tell under its header once: the catalogue's unknown keys.
+    std::vector<std::string> warnings{};
 };
 
 // A state file that is not ours, of another version, or damaged.

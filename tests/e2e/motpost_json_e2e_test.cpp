@@ -2,6 +2,7 @@
 // output, warnings and errors on standard error, status 2 for a file or catalogue it cannot use.
 #include "tmux_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,6 +62,11 @@ TEST_F(MotpostJson, ADesignThatDoesNotFitSaysSo) {
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, HasSubstr("\"fits\" : false"));
     EXPECT_THAT(run.output, HasSubstr("\"volume_over\" : true"));
+    // Every limit exceeded, by how much.
+    EXPECT_THAT(run.output,
+                HasSubstr("\"excesses\" : [\n            {\n                \"limit\" : "
+                          "\"volume\",\n                \"over_by\" : 16.940002,\n"
+                          "                \"unit\" : \"kl\"\n            }\n        ]"));
 }
 
 TEST_F(MotpostJson, TakesAnotherCatalogue) {
@@ -78,6 +84,38 @@ TEST_F(MotpostJson, TakesAnotherCatalogue) {
     EXPECT_EQ(run.status, 0);
     EXPECT_THAT(run.output, Not(HasSubstr("\"total_cost\" : 346922.38")));
     EXPECT_THAT(run.output, HasSubstr("\"total_cost\" : "));
+}
+
+// A typo in the catalogue is told on standard error, the design written all the same.
+TEST_F(MotpostJson, UnknownKeysOfTheCatalogueAreWarnedOf) {
+    const std::string catalogue =
+        testing_support::read_file(fs::path(SAMPLE_DATA_DIR) / "catalogue.toml");
+    const std::string heavy = "{ name = \"Heavy hull\", code = \"5\",";
+    ASSERT_NE(catalogue.find(heavy), std::string::npos);
+    const std::string with_typo = "armor_factors = [1.0]\n" + catalogue;
+    const std::size_t line =
+        1 + static_cast<std::size_t>(std::count(
+                with_typo.begin(),
+                with_typo.begin() + static_cast<std::ptrdiff_t>(with_typo.find(heavy)), '\n'));
+    std::string text = with_typo;
+    text.replace(text.find(heavy), heavy.size(), heavy + " wieght = 2,");
+    const fs::path file = dir.write("typo.toml", text);
+    for (const std::vector<std::string>& mode :
+         {std::vector<std::string>{"--json", (sample_designs / "BASTION.MTD").string()},
+          std::vector<std::string>{"--profile", (sample_designs / "BASTION.MTD").string()}}) {
+        std::vector<std::string> arguments{"--catalogue", file.string()};
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
+        const ProgramRun run = motpost(arguments);
+        EXPECT_EQ(run.status, 0) << mode[0];
+        EXPECT_EQ(run.errors,
+                  "motpost: warning: " + file.string() +
+                      " line 1: unknown key \"armor_factors\" in the catalogue, left out\n"
+                      "motpost: warning: " +
+                      file.string() + " line " + std::to_string(line) +
+                      ": unknown key \"wieght\" in table hull_types, entry 5, left out\n")
+            << mode[0];
+        EXPECT_THAT(run.output, HasSubstr("Bastion")) << mode[0];
+    }
 }
 
 TEST_F(MotpostJson, ChoicesOutsideTheirTablesAreWarnedOf) {

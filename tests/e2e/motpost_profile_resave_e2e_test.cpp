@@ -81,7 +81,7 @@ TEST_F(MotpostBatch, ResavingTellsEachDesignAndWhetherEveryOneFits) {
     EXPECT_THAT(run.output,
                 HasSubstr(" " + (designs / "KESTREL.MTD").string() + " done " + check_mark + "\n"));
     EXPECT_THAT(run.output, HasSubstr(" " + (designs / "HAULER.MTD").string() +
-                                      " done No HAULER.MTD not ok\n"));
+                                      " done No HAULER.MTD not ok: volume over by 16.9 kl\n"));
     EXPECT_THAT(run.output, StartsWith("1 of 10 "));
     EXPECT_EQ(without_date(read_file(designs / "HERON.MTP")),
               without_date(read_file(sample_designs / "HERON.MTP")));

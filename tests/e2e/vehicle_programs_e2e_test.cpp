@@ -235,6 +235,21 @@ TEST_F(VehiclePrograms, ANewDesignComesThroughABatchAndIsNotQuitWithoutAQuestion
     EXPECT_FALSE(state_files_left());
 }
 
+// A typo in the catalogue is shown under the header before the menu, and the design is worked on.
+TEST_F(VehiclePrograms, AnUnknownKeyOfTheCatalogueIsShownBeforeTheMenu) {
+    const std::string catalogue = read_file(fs::path(SAMPLE_DATA_DIR) / "catalogue.toml");
+    const fs::path typo = drive_a.write("typo.toml", "wieght = 2\n" + catalogue);
+    TmuxSession session(wrapped_motoria("--catalogue " + typo.string() + " JEEP.MTD"), options);
+    ASSERT_TRUE(session.wait_for("Press a key to return to the menu")) << session.screen();
+    EXPECT_TRUE(any_row_holds(session, {"typo.toml line 1: unknown key \"wieght\""}))
+        << session.screen();
+    session.send_keys({"Space"});
+    ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
+    EXPECT_FALSE(any_row_holds(session, {"unknown key"})) << session.screen();
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+}
+
 TEST_F(VehiclePrograms, AHandOverThatCannotStartShowsWhyAndTheMenuStays) {
     options.environment["MOTORIA"] = (drive_a.path() / "no-motoria").string();
     TmuxSession session(wrapped_motoria("JEEP.MTD"), options);

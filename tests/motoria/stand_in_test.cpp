@@ -61,6 +61,20 @@ TEST_F(StandInState, ADesignFileIsLoadedRecalculatedAndNamed) {
     EXPECT_FALSE(motpost::design_is_unsaved(state.design, state.saved_design));
 }
 
+// A typo in the catalogue does not stop the start: the menu is to tell it.
+TEST_F(StandInState, UnknownKeysOfTheCatalogueAreTheStatesWarnings) {
+    std::ostringstream text;
+    text << motpost::catalogue_to_toml(catalogue);
+    const fs::path typo = host.drive_a.write("typo.toml", "armor_factors = [1.0]\n" + text.str());
+    const motpost::HandOverState state = first_state(host.context, typo, std::nullopt);
+    EXPECT_EQ(state.catalogue, catalogue);
+    ASSERT_EQ(state.warnings.size(), 1u);
+    EXPECT_EQ(state.warnings[0], typo.string() +
+                                     " line 1: unknown key \"armor_factors\" in the catalogue, "
+                                     "left out");
+    EXPECT_TRUE(first_state(host.context, catalogue_file, std::nullopt).warnings.empty());
+}
+
 TEST_F(StandInState, AFileThatCannotBeUsedIsRefusedWithTheReason) {
     const fs::path short_design = host.drive_a.write("SHORT.MTD", "Short\r\n 15 \r\n");
     EXPECT_THROW(first_state(host.context, catalogue_file, short_design), StandInError);

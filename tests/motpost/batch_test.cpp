@@ -129,9 +129,11 @@ TEST_F(BatchTest, TheProgressListMarksTheDesignsThatDoNotFitAndSavesThemAllTheSa
     let_waits_pass(2);
     run_batch("A:\\TANKS");
 
+    // The line of a design that does not fit tells its first excess, cut at the 79th column.
     const auto line_of = [&](int number, const std::string& name) {
-        const std::string mark =
-            name == "JEEP.MTD" ? "done " + check_mark : "done No OVERFULL.MTD not ok";
+        const std::string mark = name == "JEEP.MTD"
+                                     ? "done " + check_mark
+                                     : "done No OVERFULL.MTD not ok: volume over by 8.5 k";
         return " " + std::to_string(number) + " of 2 A:\\TANKS\\" + name + " " + mark;
     };
     EXPECT_EQ(host.row(5), line_of(1, listed[0]));
@@ -406,13 +408,18 @@ TEST(ListedDirectory, ADriveLetterStandsAndOtherLinesAreBelowTheDrivesRoot) {
 }
 
 TEST(ProgressText, FitsDoesNotFitAndNotLoaded) {
-    EXPECT_EQ(progress_text(3, 12, "A/DIR/TANK.MTD", {"A:\\DIR\\TANK.MTD", DesignResult::fits, {}}),
-              "3 of 12 A/DIR/TANK.MTD done " + check_mark);
+    EXPECT_EQ(
+        progress_text(3, 12, "A/DIR/TANK.MTD", {"A:\\DIR\\TANK.MTD", DesignResult::fits, {}, {}}),
+        "3 of 12 A/DIR/TANK.MTD done " + check_mark);
     EXPECT_EQ(progress_text(3, 12, "A/DIR/TANK.MTD",
-                            {"A:\\DIR\\TANK.MTD", DesignResult::does_not_fit, {}}),
+                            {"A:\\DIR\\TANK.MTD", DesignResult::does_not_fit, {}, {}}),
               "3 of 12 A/DIR/TANK.MTD done No TANK.MTD not ok");
+    EXPECT_EQ(progress_text(
+                  3, 12, "A/DIR/TANK.MTD",
+                  {"A:\\DIR\\TANK.MTD", DesignResult::does_not_fit, "volume over by 12.3 kl", {}}),
+              "3 of 12 A/DIR/TANK.MTD done No TANK.MTD not ok: volume over by 12.3 kl");
     EXPECT_EQ(progress_text(3, 12, "A/DIR/TANK.MTD",
-                            {"A:\\DIR\\TANK.MTD", DesignResult::not_loaded, "short file"}),
+                            {"A:\\DIR\\TANK.MTD", DesignResult::not_loaded, "short file", {}}),
               "3 of 12 A/DIR/TANK.MTD not loaded: short file");
 }
 

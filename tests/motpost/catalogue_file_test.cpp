@@ -3,6 +3,7 @@
 #include "standutl/format/toml.h"
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -139,8 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                     drive_entry(root, 2).insert_or_assign("name", "A name of twenty-one c");
                 },
                 "table drive_types, entry 2, name is longer than 20 characters"},
-        Refusal{"unknown key", [](toml::table& root) { drive_entry(root, 3).insert("valeu1", 2); },
-                "table drive_types, entry 3 has an unknown key \"valeu1\""},
         Refusal{"not a number",
                 [](toml::table& root) {
                     drive_entry(root, 5).insert_or_assign("weight",
@@ -177,6 +176,42 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The line of a text's first line that holds `part`, counted from 1.
+int line_of(const std::string& text, std::string_view part) {
+    const std::size_t at = text.find(part);
+    return at == std::string::npos
+               ? 0
+               : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+// A typo in the catalogue is told, with its file, line and key, and the rest of it read.
+TEST(CatalogueFile, UnknownKeysAreToldWithFileLineAndKey) {
+    const std::string text =
+        "armour_factor = [1.0]\n" + catalogue_text([](toml::table& root) {
+            root["sensors"].as_array()->get(2)->as_table()->insert("wieght", 2);
+            root["lists"].as_table()->insert("clas_names", toml::array{});
+        });
+    std::vector<std::string> warnings;
+    const Catalogue catalogue = parse_catalogue(text, "typo.toml", warnings);
+    EXPECT_EQ(catalogue.drive_types.at(7).name, "Grav lifter         ");
+    EXPECT_THAT(warnings,
+                ::testing::UnorderedElementsAre(
+                    "typo.toml line 1: unknown key \"armour_factor\" in the catalogue, left out",
+                    "typo.toml line " + std::to_string(line_of(text, "wieght")) +
+                        ": unknown key \"wieght\" in table sensors, entry 3, left out",
+                    "typo.toml line " + std::to_string(line_of(text, "clas_names")) +
+                        ": unknown key \"clas_names\" in table lists, left out"));
+    EXPECT_GT(line_of(text, "wieght"), 1);
+}
+
+// The known keys are those the writer writes: a catalogue as written has none unknown.
+TEST(CatalogueFile, ACatalogueAsWrittenHasNoUnknownKey) {
+    std::vector<std::string> warnings;
+    parse_catalogue(catalogue_text([](toml::table&) {}), "clean.toml", warnings);
+    read_catalogue_file(shipped_catalogue, warnings);
+    EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
 
 TEST(CatalogueFile, TextThatIsNoTomlIsRefusedWithItsLine) {
     try {

@@ -266,10 +266,12 @@ inline void calculate(DesignRecord& design, Catalogue& catalogue,
     }
 }
 
-// The three full passes that a load makes, from the totals the reset leaves (none).
-inline void calculate_as_loaded(DesignRecord& design, Catalogue& catalogue) {
+// The full passes that a load makes until the figures settle, from the totals the reset leaves
+// (none); false when they had not settled at the bound.
+inline bool calculate_as_loaded(DesignRecord& design, Catalogue& catalogue) {
     design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
-    calculate(design, catalogue, recalc_category::all, 3);
+    standutl::MemoryConsole console;
+    return recalculate_until_settled(console, design, catalogue);
 }
 
 } // namespace motpost::fixture

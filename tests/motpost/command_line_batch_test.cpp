@@ -1,5 +1,7 @@
 #include "motpost/command_line_batch.h"
+#include "motpost/design_file.h"
 #include "restricted_files.h"
+#include "standutl/host/text_file.h"
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
@@ -133,7 +135,7 @@ TEST_F(Resave, EveryDesignOnItsLineAndStatusOneForTheOneThatDoesNotFit) {
     EXPECT_THAT(run.output, HasSubstr(" of " + count + " " + (designs / "JEEP.MTD").string() +
                                       " done \xE2\x88\x9A\n"));
     EXPECT_THAT(run.output, HasSubstr(" of " + count + " " + (designs / "HAULER.MTD").string() +
-                                      " done No HAULER.MTD not ok\n"));
+                                      " done No HAULER.MTD not ok: volume over by 16.9 kl\n"));
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'),
               static_cast<long>(sample_designs().size()));
     // The profiles are those a save writes.
@@ -146,6 +148,17 @@ TEST_F(Resave, EveryDesignOnItsLineAndStatusOneForTheOneThatDoesNotFit) {
     const auto once = contents_of(designs);
     EXPECT_EQ(resave({designs}).output, run.output);
     EXPECT_EQ(contents_of(designs), once);
+}
+
+// The samples are shipped as the program's own save leaves them.
+TEST_F(Resave, ReSavingTheSamplesChangesNoByte) {
+    ASSERT_NE(resave({designs}).status, exit_status::unreadable);
+    const auto resaved = contents_of(designs);
+    const auto shipped = contents_of(sample_directory);
+    ASSERT_EQ(resaved.size(), shipped.size());
+    for (const auto& [name, bytes] : shipped) {
+        EXPECT_EQ(resaved.at(name), bytes) << name << " changes on a re-save";
+    }
 }
 
 TEST_F(Resave, EveryDesignFitsStatusZero) {
@@ -187,6 +200,20 @@ TEST_F(Resave, HelpSourceFilesForTheWholeRun) {
     const auto first = contents_of(help);
     EXPECT_EQ(resave({designs, more}, help).status, exit_status::some_do_not_fit);
     EXPECT_EQ(contents_of(help), first);
+}
+
+// What a load warns of reaches standard error, naming the design; its line is as any other.
+TEST_F(Resave, TheWarningsOfALoadNameTheDesign) {
+    DesignRecord odd;
+    read_design_lines(standutl::read_text_lines(designs / "JEEP.MTD").lines, "JEEP.MTD", odd);
+    odd.slot(slot::computer).value1 = 0;
+    standutl::write_text_lines(designs / "JEEP.MTD", design_file_lines(odd));
+
+    const CommandRun run = resave({designs});
+    EXPECT_EQ(run.errors, "motpost: warning: " + (designs / "JEEP.MTD").string() +
+                              ": computer model 0 is outside its table (1-25) and counts as the "
+                              "blank entry\n");
+    EXPECT_THAT(run.output, HasSubstr(" " + (designs / "JEEP.MTD").string() + " done "));
 }
 
 // A name at the longest a directory takes leaves no room for the temporary file beside it: its

@@ -214,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"real too large", 3, " 1E+39 ",
                               "line 3: 1E+39 is out of the range of a 32-bit real"},
                       Refusal{"real not finite", 9, "-nan", "line 9: -nan is not a finite number"},
+                      // A count line is a real like any other.
+                      Refusal{"slot count too large", 6, " 1E+39 ",
+                              "line 6: 1E+39 is out of the range of a 32-bit real"},
+                      Refusal{"crew count too large", vehicle_crew_count_line, "-1E+39",
+                              "line 821: -1E+39 is out of the range of a 32-bit real"},
+                      Refusal{"feature count not finite", feature_count_line, " INF",
+                              "line 837: INF is not a finite number"},
                       Refusal{"tech level too large", 2, " 40000 ",
                               "line 2: 40000 is out of the range of a tech level"}),
     [](const ::testing::TestParamInfo<Refusal>& info) {

@@ -67,7 +67,7 @@ protected:
     DirectSaveFiles files{host.context};
 };
 
-TEST_F(DesignLoading, LoadsRecalculatesThreeTimesAndLeavesTheDesignUnchanged) {
+TEST_F(DesignLoading, LoadsRecalculatesUntilSettledAndLeavesTheDesignUnchanged) {
     put_design_file("SCOUT.MTD", vtol_scout());
     DesignRecord design;
     design.program_version = 3.2f;
@@ -246,6 +246,28 @@ TEST_F(DesignLoading, ChoicesOutsideTheirTablesCountAsBlankAndAreNamed) {
                             "stabilizer level 7 is outside its table (0-5) and counts as none"));
     EXPECT_EQ(design.slot(slot::drive).value1, 45); // kept as the file has it
     EXPECT_EQ(design.available_lift, 0);
+}
+
+// Panels so dear that each pass's panels, through the VTOL surcharge and the support cost, call
+// for three times as many on the next: the figures never settle. The load keeps those of its
+// last pass and says so.
+TEST_F(DesignLoading, FiguresThatDoNotSettleAreKeptFromTheLastPassAndSaidToMove) {
+    catalogue.panel_types.entry(fixture::no_capacity_panels)->cost = 1e6f;
+    DesignRecord runaway = vtol_scout();
+    runaway.slot(slot::panels).value1 = fixture::no_capacity_panels;
+    put_design_file("RUNAWAY.MTD", runaway);
+    DesignRecord design;
+
+    const LoadOutcome outcome = load(design, "A:\\RUNAWAY.MTD");
+    ASSERT_TRUE(outcome.loaded) << outcome.message;
+    EXPECT_THAT(outcome.warnings,
+                ElementsAre("the figures still changed after 16 calculations; the last ones are "
+                            "kept"));
+    DesignRecord expected = runaway;
+    fixture::calculate(expected, catalogue, recalc_category::all, most_settling_passes);
+    EXPECT_EQ(design.slot(slot::panels).value2, expected.slot(slot::panels).value2);
+    EXPECT_EQ(design.total_cost, expected.total_cost);
+    EXPECT_EQ(design.changed, 0);
 }
 
 TEST_F(DesignLoading, ANameWithoutTheExtensionGetsIt) {

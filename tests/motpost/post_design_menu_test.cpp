@@ -102,6 +102,22 @@ TEST_F(PostDesignMenu, WithoutADesignFileTheRowsCarryNoNames) {
     EXPECT_EQ(fg_at(16, 39), colour::grey);
 }
 
+// What the main design program found wrong in the catalogue comes first, under the header, and
+// only once.
+TEST_F(PostDesignMenu, TheRunsWarningsComeFirstUnderTheHeaderAndOnce) {
+    run.warnings = {"catalogue.toml line 12: unknown key \"wieght\" in table sensors, entry 3, "
+                    "left out"};
+    run_until_script_ends();
+    EXPECT_EQ(host.row(6),
+              "catalogue.toml line 12: unknown key \"wieght\" in table sensors, entry 3, left out");
+    EXPECT_EQ(fg_at(6, 1), colour::red);
+    EXPECT_EQ(host.row(8), "Press a key to return to the menu");
+    EXPECT_TRUE(run.warnings.empty());
+    host.console.key(" ").key(keys::enter);
+    run_post_design_menu(host.context, run);
+    EXPECT_EQ(host.row(5), menu_title_row);
+}
+
 TEST_F(PostDesignMenu, WithADesignFileTheRowsNameItsFiles) {
     design.design_file = "A:\\TANKS\\SCOUT.MTD";
     design.changed = 1;

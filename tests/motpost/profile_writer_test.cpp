@@ -165,9 +165,10 @@ TEST(ProfileSections, AVehicleSectionBySection) {
 
 TEST(ProfileSections, TheCostTakesItsUnitFromItsSize) {
     const std::vector<std::pair<float, std::string>> cases = {
-        {12345, "KCr   12.3"},   {2500000, "MCr    2.5"}, {9999, "Cr9,999.0"},
-        {9999.5f, "Cr9,999.5"},  {10000, "KCr   10.0"},   {999999.5f, "KCr1,000.0"},
-        {1000000, "MCr    1.0"}, {-250, "Cr -250.0"},     {0, "Cr    0.0"},
+        {12345, "KCr   12.3"},    {2500000, "MCr    2.5"},  {9999, "Cr9,999.0"},
+        {9999.5f, "Cr9,999.5"},   {10000, "KCr   10.0"},    {999999.5f, "MCr    1.0"},
+        {1000000, "MCr    1.0"},  {-250, "Cr -250.0"},      {0, "Cr    0.0"},
+        {9999.95f, "KCr   10.0"}, {9999.99f, "KCr   10.0"}, {999949, "KCr  999.9"},
     };
     for (const auto& [cost, text] : cases) {
         DesignRecord design = scout_car();
@@ -176,6 +177,18 @@ TEST(ProfileSections, TheCostTakesItsUnitFromItsSize) {
                   "VEHICLE ID:     Scout car                       TL 8  " + text)
             << cost;
     }
+}
+
+// Thrust of 37 tons against 37.18 tons used, and a cargo space 0.054 kl short: negative figures
+// that round to zero, shown with their sign.
+TEST(ProfileSections, FiguresJustBelowZeroKeepTheirSign) {
+    DesignRecord design = scout_car();
+    design.slot(slot::drive).value2 = 37;
+    design.used_weight = 37.18f;
+    design.used_volume = design.available_volume + 0.054f;
+    const std::vector<std::string> lines = sections_of(design);
+    EXPECT_EQ(line_starting(lines, "DRIVES:"), "DRIVES:         1/2 Tracks  Thrust=37 tons-0.00g");
+    EXPECT_EQ(line_starting(lines, indented("Cargo=")), indented("Cargo=   -0.05Kl/   -0.00 tons"));
 }
 
 TEST(ProfileSections, ATinyHullTakesNoHullDamageButPowerAndDriveAtLeastOne) {

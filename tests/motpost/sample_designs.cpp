@@ -1,11 +1,11 @@
 #include "sample_designs.h"
 
+#include "motpost/design_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/design_reset.h"
 #include "motpost/motpost_options.h"
 #include "motpost/profile_writer.h"
 #include "motpost/program_chain.h"
-#include "motpost/recalculation.h"
 #include "motpost/save_files.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/dice.h"
@@ -20,8 +20,6 @@
 
 namespace motpost::samples {
 namespace {
-
-constexpr int passes_of_a_load = 3;
 
 // The entry of a catalogue table by its name, so that the designs say what they fit.
 int entry_named(const CatalogueTable& table, std::string_view name) {
@@ -551,19 +549,26 @@ void write_sample_designs(const std::filesystem::path& directory, Catalogue& cat
     standutl::Context context = host.context(console, dice, program_options);
     DirectSaveFiles files(context);
     for (SampleDesign& sample : sample_designs(catalogue)) {
-        DesignRecord& design = sample.design;
+        // The design as the main design program writes its file, then loaded and saved by the
+        // program's own load and save, so that a re-save of a sample changes nothing: a load
+        // clears what the file holds of another craft class (the rotor arrangement of a vehicle).
+        DesignRecord design;
         // As the stand-in main design program hands a design over.
         design.program_version = stand_in_version;
-        for (int pass = 0; pass < passes_of_a_load; ++pass) {
-            recalculate(console, design, catalogue);
+        const std::string file = "A:\\" + sample.file;
+        const LoadOutcome loaded =
+            load_design_lines(console, design, catalogue, design_file_lines(sample.design), file);
+        if (!loaded.loaded || !loaded.warnings.empty()) {
+            throw std::runtime_error(sample.file + " does not load cleanly: " + loaded.message +
+                                     (loaded.warnings.empty() ? "" : loaded.warnings.front()));
         }
         // The notes first: the profile copies them.
         if (!sample.notes.empty()) {
             standutl::write_text_lines(
                 directory / (sample.file.substr(0, sample.file.find('.')) + ".MTN"), sample.notes);
         }
-        const SaveOutcome saved = save_design(context, design, catalogue, "A:\\" + sample.file,
-                                              index_mode::menu_save, files);
+        const SaveOutcome saved =
+            save_design(context, design, catalogue, file, index_mode::menu_save, files);
         if (!saved.saved || !saved.message.empty()) {
             throw std::runtime_error(saved.message);
         }

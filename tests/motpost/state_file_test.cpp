@@ -109,6 +109,15 @@ TEST(StateFile, TheSnapshotOfTheSavedDesignIsKeptAndMayBeLeftOut) {
               "state.toml is damaged: saved_design, line 1 is not a text");
 }
 
+// The warnings for the next program's menu go with the state; a state without any has none.
+TEST(StateFile, TheWarningsToTellAreKeptAndMayBeLeftOut) {
+    HandOverState state = sample_state();
+    EXPECT_EQ(state_text(state).find("warnings"), std::string::npos);
+    state.warnings = {"catalogue.toml line 3: unknown key \"wieght\" in the catalogue, left out",
+                      "d\x82j\x85"};
+    EXPECT_EQ(parse_state(state_text(state), "state.toml").warnings, state.warnings);
+}
+
 TEST(StateFile, RealsAreTheirShortestDecimals) {
     const std::string text = state_text(sample_state());
     EXPECT_THAT(text, HasSubstr("program_version = 3.2\n"));

@@ -97,11 +97,22 @@ TEST(StatusHeader, TheCostInItsUnit) {
     };
     for (const Case c :
          {Case{9999, "Cr9,999.0"}, Case{10000, "KCr   10.0"}, Case{1000000, "MCr    1.0"},
-          Case{9999.5f, "Cr9,999.5"}, Case{-250, "Cr -250.0"}}) {
+          Case{9999.5f, "Cr9,999.5"}, Case{-250, "Cr -250.0"}, Case{9999.95f, "KCr   10.0"},
+          Case{999950, "MCr    1.0"}}) {
         DesignRecord design = small_aircraft();
         design.total_cost = c.cost;
         EXPECT_EQ(drawn_row(design, 3).substr(69), row_of({{1, c.text}}).substr(0, 11)) << c.cost;
     }
+}
+
+// A craft just short of its thrust is not shown as balanced.
+TEST(StatusHeader, ThrustJustShortOfTheWeightKeepsItsSign) {
+    DesignRecord design = small_aircraft();
+    design.available_lift = 37;
+    design.used_weight = 37.18f;
+    EXPECT_EQ(drawn_row(design, 4).substr(5, 35), "Speed:- 149 Kph/ 93.125 Mph-0.00g--");
+    design.used_weight = 37;
+    EXPECT_EQ(drawn_row(design, 4).substr(5, 35), "Speed:- 149 Kph/ 93.125 Mph 0.00g--");
 }
 
 TEST(StatusHeader, FiguresOverTheirLimitAreRedAndTheDesignIsMarkedNo) {

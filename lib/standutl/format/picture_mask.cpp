@@ -168,8 +168,9 @@ std::string format_number(const NumberField& field, double value, bool whole_kee
     round_decimal(integer, fraction, field.fraction_places);
 
     integer.erase(0, integer.find_first_not_of('0'));
-    const bool is_zero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
-    const bool negative = value < 0 && !is_zero;
+    // A negative value keeps its sign when it rounds to zero: a craft just short of its thrust
+    // shows "-0.00g", not the "0.00g" of one that balances.
+    const bool negative = value < 0;
     std::string sign;
     if (field.leading_plus) {
         sign = negative ? "-" : "+";
@@ -177,7 +178,8 @@ std::string format_number(const NumberField& field, double value, bool whole_kee
         sign = "-";
     }
     const int sign_places = field.leading_plus ? 0 : static_cast<int>(sign.size());
-    if (integer.empty() && field.integer_places > sign_places) {
+    // A field without a point shows at least one digit, even when the sign takes its place.
+    if (integer.empty() && (field.integer_places > sign_places || !field.point)) {
         integer = "0";
     }
     std::string body = sign + (field.commas ? with_commas(integer) : integer);

@@ -6,6 +6,7 @@
 //   ","        left of the point: commas between groups of three digits; counts as a place.
 //   "+"        leading: one more place for the sign, written directly before the first digit
 //              ("+" for zero and positive). Without it a negative value spends a place on "-".
+//              A negative value keeps its "-" when it rounds to zero ("-0.00").
 //   "%"        a value too wide for its field is written whole after a "%".
 //   "\  \"     a text field as wide as the two backslashes and the blanks between them.
 //   anything else is written as it stands; several values take the fields in turn, and at the
