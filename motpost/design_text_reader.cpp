@@ -242,12 +242,19 @@ private:
         }
     }
 
+    // Notes that the text sets the field, which it may do once. The tables come in the order of
+    // their names, so the later line of two is the one told.
     void take(FieldId field, const toml::node& node, std::string_view key) {
         const int line = line_of(node);
-        const auto [given, fresh] = set_at_.try_emplace(field, line);
+        TextOrigin now{field, line, std::string(key)};
+        const auto [given, fresh] = set_at_.try_emplace(field, now);
         if (!fresh) {
-            refuse(line, std::string(key) + " sets again what line " +
-                             std::to_string(given->second) + " set");
+            TextOrigin before = given->second;
+            if (before.line > now.line) {
+                std::swap(before, now);
+            }
+            refuse(now.line, now.key + " sets again what line " + std::to_string(before.line) +
+                                 " set (" + before.key + ")");
         }
         result_.origins.push_back({field, line, std::string(key)});
     }
@@ -548,7 +555,7 @@ private:
     std::string_view source_;
     const Catalogue& catalogue_;
     DesignFromText result_;
-    std::map<FieldId, int> set_at_;
+    std::map<FieldId, TextOrigin> set_at_;
     std::vector<ComponentTl> component_tls_;
 };
 

@@ -85,7 +85,7 @@ constexpr Key drive_keys[] = {
     {"lift", of_design(df::available_lift), VK::number, Names::none, When::lift_given, 0,
      "tons the design may weigh (0: no limit)"},
     {"rotor_arrangement", in_slot(slot::rotor_arrangement, sf::value1), VK::rotor_arrangement,
-     Names::none, When::craft, 0,
+     Names::none, When::rotor_craft, 0,
      "1 main and tail rotor, 2 tandem main rotors, 3 coaxial main rotors"},
     {"engine_armour", in_slot(slot::engine_armour, sf::value1), VK::amount, Names::none,
      When::craft, 0, "armour value of the engines or rotors"},
@@ -357,6 +357,8 @@ bool applies(When when, const DesignRecord& design) {
         return is_engine(type);
     case When::rotor_drive:
         return is_rotor(type);
+    case When::rotor_craft:
+        return !vehicle && is_rotor(type);
     case When::figures_given:
         // The recalculation works out the figures of every drive above the wheeled ones.
         return type <= drive_type::capacity_last;

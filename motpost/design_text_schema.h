@@ -74,6 +74,7 @@ enum class When {
     sized_drive,    // drive types 11-13
     engine_drive,   // drive types 17-33
     rotor_drive,    // drive types 34-38
+    rotor_craft,    // an aircraft or helicopter on rotors
     figures_given,  // a drive whose figures the recalculation keeps (types 1-4 and none)
     lift_given,     // a drive whose lift the recalculation does not work out (not engines, rotors)
     armour_overall, // the armour not given face by face
