@@ -15,6 +15,7 @@ namespace motpost {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing_support::read_file;
@@ -126,20 +127,67 @@ TEST(ImportDesign, ADesignThatDoesNotFitIsSavedWithStatusOne) {
     EXPECT_EQ(read_file(dir.path() / "HAULER.MTD"), read_file(sample_directory / "HAULER.MTD"));
 }
 
-TEST(ImportDesign, ARefusedTextWritesNothingAndIsStatusTwo) {
-    TempDir dir;
+// The jeep's text with its first `from` put to `to`.
+std::string jeep_text_with(std::string_view from, std::string_view to) {
     std::string text = read_file(sample_directory / "JEEP.toml");
-    text.replace(text.find("type = \"Wheels\""), 15, "type = \"Wheelz\"");
-    const fs::path file = dir.write("JEEP.toml", text);
-    const auto before = contents_of(dir.path());
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    return text;
+}
+
+// The jeep's text without one of its tables: the header and its lines up to the empty line.
+std::string jeep_without_table(std::string_view header) {
+    std::string text = read_file(sample_directory / "JEEP.toml");
+    const std::size_t start = text.find(std::string(header) + "\n");
+    text.erase(start, text.find("\n\n", start) + 2 - start);
+    return text;
+}
+
+struct RefusedText {
+    const char* what;
+    std::string text;
+    std::string message; // after "motpost: " and the text's path
+};
+
+TEST(ImportDesign, ARefusedTextWritesNothingAndIsStatusTwo) {
+    const std::vector<RefusedText> refusals = {
+        {"an unknown name", jeep_text_with("type = \"Wheels\"", "type = \"Wheelz\""),
+         " line 28: the catalogue has no drive type \"Wheelz\"; nearest: \"Wheels\", "
+         "\"Tracks\", \"Ramjet\"; nothing is written\n"},
+        {"an out-of-range value", jeep_text_with("hull_size = 3", "hull_size = -3"),
+         " line 13: hull_size -3 is negative: a count, size or armour value is 0 or more; "
+         "nothing is written\n"},
+        {"broken TOML",
+         jeep_text_with("tl = 8", "tl = [8"), // The parser stops on the next line, at "class".
+         " line 10: this is not TOML: "},
+        {"a missing table", jeep_without_table("[chassis]"),
+         ": the table [chassis] is missing: every design has one; nothing is written\n"},
+    };
+    for (const RefusedText& refusal : refusals) {
+        TempDir dir;
+        fs::copy_file(sample_directory / "JEEP.MTN", dir.path() / "JEEP.MTN");
+        const fs::path file = dir.write("JEEP.toml", refusal.text);
+        const auto before = contents_of(dir.path());
+        const CommandRun run = imported(file);
+        EXPECT_EQ(run.status, exit_status::unreadable) << refusal.what;
+        EXPECT_EQ(run.output, "") << refusal.what;
+        EXPECT_THAT(run.errors, StartsWith("motpost: " + file.string() + refusal.message))
+            << refusal.what;
+        EXPECT_THAT(run.errors, EndsWith("; nothing is written\n")) << refusal.what;
+        EXPECT_EQ(contents_of(dir.path()), before) << refusal.what;
+    }
+}
+
+TEST(ImportDesign, AComponentAboveTheDesignsTlIsTakenWithAWarning) {
+    TempDir dir;
+    const fs::path file = dir.write("JEEP.toml", jeep_text_with("tl = 8", "tl = 6"));
     const CommandRun run = imported(file);
-    EXPECT_EQ(run.status, exit_status::unreadable);
-    EXPECT_EQ(run.output, "");
-    EXPECT_THAT(run.errors, StartsWith("motpost: " + file.string() + " line "));
-    EXPECT_THAT(run.errors, HasSubstr(": the catalogue has no drive type \"Wheelz\"; nearest: "
-                                      "\"Wheels\""));
-    EXPECT_THAT(run.errors, HasSubstr("; nothing is written\n"));
-    EXPECT_EQ(contents_of(dir.path()), before);
+    EXPECT_EQ(run.status, exit_status::all_fit);
+    EXPECT_THAT(run.errors, StartsWith("motpost: warning: " + file.string() + " line "));
+    EXPECT_THAT(run.errors, HasSubstr("\"Turbodiesel\" is of TL "));
+    EXPECT_THAT(run.errors, HasSubstr("above the design's TL 6; taken as it is\n"));
+    EXPECT_THAT(read_file(dir.path() / "JEEP.MTP"), HasSubstr("Turbodiesel"));
 }
 
 TEST(ImportDesign, ATextOrCatalogueItCannotReadIsStatusTwo) {
