@@ -7,6 +7,8 @@
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
 
+#include <utility>
+
 namespace motpost {
 namespace {
 
@@ -95,12 +97,30 @@ public:
         descriptions.push_back({std::string(file), std::string(description)});
     }
     HelpSources* help_sources() override { return files_.help_sources(); }
+    std::string as_spelt_on_host(std::string_view file) override {
+        return files_.as_spelt_on_host(file);
+    }
 
     std::vector<standutl::FileDescription> descriptions;
 
 private:
     SaveFiles& files_;
 };
+
+// A design saved under a new name takes its notes along: copied to the new name when they are
+// there under the old one and the new name has none of its own. Throws standutl::DiskError.
+void take_notes_along(SaveFiles& files, std::string_view old_file, std::string_view new_file) {
+    if (old_file.empty() || standutl::equal_ignoring_case(old_file, new_file)) {
+        return;
+    }
+    const std::string new_notes = notes_name_of(new_file);
+    if (files.read_if_present(new_notes)) {
+        return;
+    }
+    if (const auto notes = files.read_if_present(notes_name_of(old_file))) {
+        files.write(new_notes, *notes);
+    }
+}
 
 } // namespace
 
@@ -161,12 +181,17 @@ LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalo
     try {
         lines = files.read_if_present(name);
     } catch (const standutl::DiskError& error) {
-        return {false, error.what(), {}};
+        return {false, standutl::shown_message(error), {}};
     }
     if (!lines) {
         return {false, "There is no file " + name, {}};
     }
-    return load_design_lines(context.console, design, catalogue, *lines, name);
+    LoadOutcome outcome = load_design_lines(context.console, design, catalogue, *lines, name);
+    if (outcome.loaded) {
+        // The files made from its name (the notes, the profile) follow the host's spelling.
+        design.design_file = files.as_spelt_on_host(name);
+    }
+    return outcome;
 }
 
 SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
@@ -179,24 +204,34 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
     try {
         files.write(name, design_file_lines(design));
     } catch (const standutl::DiskError& error) {
-        return {false, "Design not saved, " + name + " is as it was: " + error.what()};
+        return {false,
+                "Design not saved, " + name + " is as it was: " + standutl::shown_message(error)};
     }
-    design.design_file = name;
-    DescriptionsLast files_of_save(files);
-    files_of_save.describe(name, design_description(design));
+    // An existing file found without regard to case keeps its own name; the files made from the
+    // design file's name follow it.
+    const std::string saved_as = files.as_spelt_on_host(name);
+    const std::string previous_file = std::exchange(design.design_file, saved_as);
     // From here on the file holds the design, whatever else fails.
     try {
-        profile_step(context, design, catalogue, name, index_mode, files_of_save);
+        take_notes_along(files, previous_file, saved_as);
     } catch (const standutl::DiskError& error) {
         design.changed = 0;
-        return {true, "Design saved, but not its profile: " + std::string(error.what())};
+        return {true, "Design saved, but not its notes: " + standutl::shown_message(error)};
+    }
+    DescriptionsLast files_of_save(files);
+    files_of_save.describe(saved_as, design_description(design));
+    try {
+        profile_step(context, design, catalogue, saved_as, index_mode, files_of_save);
+    } catch (const standutl::DiskError& error) {
+        design.changed = 0;
+        return {true, "Design saved, but not its profile: " + standutl::shown_message(error)};
     }
     design.changed = 0;
     try {
         files.describe_all(files_of_save.descriptions);
     } catch (const standutl::DiskError& error) {
         return {true, "Design and profile saved, but not their descriptions: " +
-                          std::string(error.what())};
+                          standutl::shown_message(error)};
     }
     return {true, {}};
 }

@@ -59,6 +59,21 @@ std::optional<std::vector<std::string>> DirectoryBatch::read_if_present(std::str
     return standutl::read_text_lines(index_.host_path(*name)).lines;
 }
 
+std::string DirectoryBatch::as_spelt_on_host(std::string_view file) {
+    const std::optional<std::string> name = name_here(file);
+    if (!name) {
+        return elsewhere_.as_spelt_on_host(file);
+    }
+    if (!index_.contains(*name)) {
+        return std::string(file);
+    }
+    try {
+        return directory_ + standutl::shown_name(index_.host_path(*name).filename());
+    } catch (const standutl::DiskError&) {
+        return std::string(file);
+    }
+}
+
 void DirectoryBatch::write(std::string_view file, const std::vector<std::string>& lines) {
     const std::optional<std::string> name = name_here(file);
     if (!name) {

@@ -1,5 +1,9 @@
 #include "standutl/testing/memory_console.h"
 
+#include "standutl/program_flow.h"
+
+#include <string>
+
 namespace standutl {
 
 MemoryConsole& MemoryConsole::key(const std::string& key) {
@@ -29,6 +33,19 @@ MemoryConsole& MemoryConsole::pause() {
     return *this;
 }
 
+MemoryConsole& MemoryConsole::stop_signal(int number) {
+    script_.push_back({Kind::stop_signal, std::to_string(number)});
+    return *this;
+}
+
+void MemoryConsole::throw_if_stop_signal_next() {
+    if (!script_.empty() && script_.front().kind == Kind::stop_signal) {
+        const int number = std::stoi(script_.front().text);
+        script_.pop_front();
+        throw TerminalSignal{number};
+    }
+}
+
 void MemoryConsole::tone(int, int) {
     ++tones_;
 }
@@ -42,6 +59,8 @@ const char* MemoryConsole::name_of(Kind kind) {
         return "a typed line";
     case Kind::pause:
         return "a pause";
+    case Kind::stop_signal:
+        return "a stop signal";
     }
     return "?";
 }
@@ -63,6 +82,7 @@ std::string MemoryConsole::poll_key() {
 }
 
 bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) {
+    throw_if_stop_signal_next();
     if (script_.empty()) {
         if (timeout) {
             return false; // the time passes; nobody presses a key
@@ -82,6 +102,7 @@ bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) 
         }
         throw ScriptMismatch("the program waits for a key without a timeout, the script pauses");
     case Kind::line:
+    case Kind::stop_signal:
         break;
     }
     throw ScriptMismatch(std::string("the program waits for a key, the script has ") +
@@ -89,6 +110,7 @@ bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) 
 }
 
 std::string MemoryConsole::read_line() {
+    throw_if_stop_signal_next();
     if (script_.empty() || script_.front().kind != Kind::line) {
         // Keys typed at the prompt go through the console's own line editing.
         return Console::read_line();

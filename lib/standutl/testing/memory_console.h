@@ -35,6 +35,9 @@ public:
     MemoryConsole& line(std::string_view text);
     // A timed wait runs out without a key.
     MemoryConsole& pause();
+    // A stop signal comes while the program waits for a key or a line: the wait throws
+    // TerminalSignal, as on the terminal.
+    MemoryConsole& stop_signal(int number);
 
     bool script_done() const { return script_.empty(); }
     std::size_t script_left() const { return script_.size(); }
@@ -48,12 +51,13 @@ protected:
     std::string read_line() override;
 
 private:
-    enum class Kind { key, key_ahead, line, pause };
+    enum class Kind { key, key_ahead, line, pause, stop_signal };
     struct Event {
         Kind kind;
         std::string text;
     };
     static const char* name_of(Kind kind);
+    void throw_if_stop_signal_next();
 
     std::deque<Event> script_;
     bool waiting_key_released_ = false;
