@@ -2,6 +2,7 @@
 
 #include "motpost/batch.h"
 #include "motpost/catalogue_file.h"
+#include "motpost/command_line_support.h"
 #include "motpost/design_loading.h"
 #include "motpost/design_reset.h"
 #include "motpost/directory_batch.h"
@@ -22,16 +23,6 @@ namespace motpost {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view program_prefix = "motpost: ";
-
-standutl::Environment no_settings() {
-    return [](std::string_view) { return std::optional<std::string>(); };
-}
-
-fs::path directory_of(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
 
 // The files of a save with the profile kept instead of written, and no description set.
 class CapturedProfile : public SaveFiles {
@@ -56,29 +47,6 @@ void print_lines(std::ostream& output, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         output << standutl::cp437::to_utf8(line) << "\r\n";
     }
-}
-
-// The catalogue, with a warning on `errors` for each key of it that the program does not know.
-std::optional<Catalogue> read_catalogue(const fs::path& file, std::ostream& errors) {
-    try {
-        std::vector<std::string> warnings;
-        Catalogue catalogue = read_catalogue_file(file, warnings);
-        for (const std::string& warning : warnings) {
-            errors << program_prefix << "warning: " << warning << '\n';
-        }
-        return catalogue;
-    } catch (const CatalogueError& error) {
-        errors << program_prefix << error.what() << '\n';
-        return std::nullopt;
-    }
-}
-
-// A design fresh from the stand-in main design program, as a save from it would find it.
-DesignRecord stand_in_design() {
-    DesignRecord design;
-    reset_design(design);
-    design.program_version = stand_in_version;
-    return design;
 }
 
 // The worst of two outcomes: a file that could not be read outweighs a design that does not fit.

@@ -1,9 +1,10 @@
 // motpost: the post-design program of the vehicle design family. The main design program starts
 // it with a hand-over state (--state); without one it starts the main design program at once. On
 // the command line it writes a design file's recalculated record as JSON, a design's profile, or
-// re-saves whole directories of designs.
+// re-saves whole directories of designs, and turns a design file into readable text and back.
 #include "motpost/catalogue_file.h"
 #include "motpost/command_line_batch.h"
+#include "motpost/command_line_design_text.h"
 #include "motpost/command_line_json.h"
 #include "motpost/post_design_program.h"
 #include "standutl/host/host_clock.h"
@@ -24,12 +25,15 @@ constexpr const char* version_text = "motpost (Terragraph) 8.8";
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"motpost: the post-design program of the vehicle design family. The main design "
-                 "program (motoria) starts it with the design it hands over in a state file; "
-                 "without one, motpost starts the main design program at once. The terminal must "
-                 "be at least 80 x 25.\nOn the command line it loads a design file (.MTD) as the "
-                 "program does and writes the recalculated design as JSON or its profile, or "
-                 "re-saves every design of directories."};
+    CLI::App app{
+        "motpost: the post-design program of the vehicle design family. The main design "
+        "program (motoria) starts it with the design it hands over in a state file; "
+        "without one, motpost starts the main design program at once. The terminal must "
+        "be at least 80 x 25.\nOn the command line it loads a design file (.MTD) as the "
+        "program does and writes the recalculated design as JSON or its profile, or "
+        "re-saves every design of directories; --export writes a design as readable text (TOML) "
+        "and --import makes the design file, its profile and description from such a "
+        "text."};
     std::string catalogue = motpost::default_catalogue_path().string();
     std::string json_file;
     std::string state_file;
@@ -55,12 +59,35 @@ int main(int argc, char** argv) {
                    "With --resave: build the help-source files (MOTQCN.TXT, MOTIND?.TXT, "
                    "MOTQH.TXT) of all the profiles in this directory")
         ->needs(resave);
+    std::string export_file;
+    std::string import_file;
+    std::string output_file;
+    auto* export_text = app.add_option(
+        "--export", export_file,
+        "Load this design file and write it as text (TOML) to standard output: components by "
+        "their catalogue names, the figures the recalculation works out in [computed]");
+    auto* import_text = app.add_option(
+        "--import", import_file,
+        "Build the design of this text, recalculate it as a load does and save it as a save from "
+        "the menu does: the design file, its profile and their descriptions; exit status 1 when "
+        "the design does not fit, 2 when the text is refused (nothing is written) or a file "
+        "cannot be written");
+    app.add_option("-o,--output", output_file,
+                   "With --import: the design file to write (by default the text's name with "
+                   ".MTD, beside it)")
+        ->needs(import_text);
     auto* state = app.add_option("--state", state_file,
                                  "The hand-over state file of the main design program: the "
                                  "post-design menu on the terminal");
-    json->excludes(profile)->excludes(resave)->excludes(state);
-    profile->excludes(resave)->excludes(state);
-    resave->excludes(state);
+    json->excludes(profile)
+        ->excludes(resave)
+        ->excludes(state)
+        ->excludes(export_text)
+        ->excludes(import_text);
+    profile->excludes(resave)->excludes(state)->excludes(export_text)->excludes(import_text);
+    resave->excludes(state)->excludes(export_text)->excludes(import_text);
+    export_text->excludes(import_text)->excludes(state);
+    import_text->excludes(state);
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -69,9 +96,20 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
 
-    if (!profile_file.empty() || !resave_directories.empty()) {
+    if (!profile_file.empty() || !resave_directories.empty() || !export_file.empty() ||
+        !import_file.empty()) {
         try {
-            standutl::SystemClock clock;
+            motpost::CommandLineClock clock;
+            if (!export_file.empty()) {
+                return motpost::export_design(catalogue, export_file, std::cout, std::cerr);
+            }
+            if (!import_file.empty()) {
+                motpost::ImportRequest request{catalogue, import_file, std::nullopt};
+                if (!output_file.empty()) {
+                    request.design_file = output_file;
+                }
+                return motpost::import_design(request, clock, std::cout, std::cerr);
+            }
             if (!profile_file.empty()) {
                 return motpost::print_profile(catalogue, profile_file, clock, std::cout, std::cerr);
             }
