@@ -116,6 +116,16 @@ std::string terminal_line(std::string text) {
     return standutl::cp437::to_utf8(text);
 }
 
+// A directory that could not be re-saved, named as the user gave it.
+void tell_directory_error(std::ostream& errors, const fs::path& directory,
+                          const standutl::DiskError& error) {
+    if (error.number == standutl::disk_error::in_use) {
+        errors << program_prefix << directory.string() << " is being written by another run\n";
+        return;
+    }
+    errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+}
+
 int status_of(const DesignOutcome& outcome) {
     switch (outcome.result) {
     case DesignResult::fits:
@@ -205,7 +215,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
         try {
             files.emplace(context, "A:\\", help ? &*help : nullptr);
         } catch (const standutl::DiskError& error) {
-            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            tell_directory_error(errors, directory, error);
             status = exit_status::unreadable;
             continue;
         }
@@ -231,7 +241,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                 not_saved = directory;
             }
         } catch (const standutl::DiskError& error) {
-            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            tell_directory_error(errors, directory, error);
             status = exit_status::unreadable;
             not_saved = directory;
         }

@@ -52,6 +52,8 @@ void save_to(standutl::Context& context, PostDesignRun& run, const std::string& 
         save_design(context, run.design, run.catalogue, file, index_mode::menu_save, files);
     if (!outcome.message.empty()) {
         show_under_header(context, run, {outcome.message});
+    } else if (!outcome.note.empty()) {
+        show_under_header(context, run, {"Design saved; " + outcome.note});
     }
 }
 

@@ -88,19 +88,36 @@ public:
     std::optional<std::vector<std::string>> read_if_present(std::string_view file) override {
         return files_.read_if_present(file);
     }
+    bool exists(std::string_view file) override { return files_.exists(file); }
     void write(std::string_view file, const std::vector<std::string>& lines) override {
         files_.write(file, lines);
     }
     void describe(std::string_view file, std::string_view description) override {
+        if (!standutl::can_be_described(file.substr(file.rfind('\\') + 1))) {
+            left_out = true;
+            return;
+        }
         descriptions.push_back({std::string(file), std::string(description)});
     }
     HelpSources* help_sources() override { return files_.help_sources(); }
 
     std::vector<standutl::FileDescription> descriptions;
+    bool left_out = false; // a name that cannot be described
 
 private:
     SaveFiles& files_;
 };
+
+// A save that went wrong: the message begins with what became of the design, then the error.
+SaveOutcome failed_save(bool saved, const std::string& what_became,
+                        const standutl::DiskError& error) {
+    SaveOutcome outcome;
+    outcome.saved = saved;
+    outcome.message = what_became + error.what();
+    outcome.error = error.what();
+    outcome.error_number = error.number;
+    return outcome;
+}
 
 } // namespace
 
@@ -176,10 +193,20 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         return {};
     }
     const std::string name(file);
+    std::optional<standutl::DirectoryLock> held;
+    try {
+        held = files.hold_directory_of(name);
+    } catch (const standutl::DiskError& error) {
+        return failed_save(false, "Design not saved: ", error);
+    }
     try {
         files.write(name, design_file_lines(design));
     } catch (const standutl::DiskError& error) {
-        return {false, "Design not saved, " + name + " is as it was: " + error.what()};
+        // A file that was not there before is not said to be as it was.
+        const std::string message = files.exists(name)
+                                        ? "Design not saved, " + name + " is as it was: "
+                                        : std::string("Design not saved: ");
+        return failed_save(false, message, error);
     }
     design.design_file = name;
     DescriptionsLast files_of_save(files);
@@ -189,16 +216,20 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         profile_step(context, design, catalogue, name, index_mode, files_of_save);
     } catch (const standutl::DiskError& error) {
         design.changed = 0;
-        return {true, "Design saved, but not its profile: " + std::string(error.what())};
+        return failed_save(true, "Design saved, but not its profile: ", error);
     }
     design.changed = 0;
     try {
         files.describe_all(files_of_save.descriptions);
     } catch (const standutl::DiskError& error) {
-        return {true, "Design and profile saved, but not their descriptions: " +
-                          std::string(error.what())};
+        return failed_save(true, "Design and profile saved, but not their descriptions: ", error);
     }
-    return {true, {}};
+    SaveOutcome saved;
+    saved.saved = true;
+    if (files_of_save.left_out) {
+        saved.note = "no description: the name holds a line break";
+    }
+    return saved;
 }
 
 } // namespace motpost

@@ -59,7 +59,7 @@ void file_report(standutl::Context& context, WorldRecord& world) {
     }
     const std::string block = filing_block(context, world);
     try {
-        standutl::append_text(context.drives.host_path(file), block);
+        standutl::append_text(context.drives.drive_path(file), block);
     } catch (const standutl::DiskError& error) {
         tell_failure(context, "Disk error (" + std::to_string(error.number) +
                                   ") - the survey was not added to " + file);

@@ -369,7 +369,8 @@ TEST_F(MenuDesignFiles, AFailedSaveSaysSoUnderTheHeaderAndKeepsTheDesign) {
     const DesignRecord before = design;
     host.console.key("R");
     run_until_script_ends();
-    EXPECT_EQ(host.row(6).substr(0, 44), "Design not saved, A:\\NOWHERE\\SCOUT.MTD is as");
+    // A file that was not there is not said to be as it was.
+    EXPECT_EQ(host.row(6).substr(0, 31), "Design not saved: cannot write ");
     EXPECT_EQ(host.console.screen().cell(6, 1).fg, colour::red);
     EXPECT_EQ(host.row(2).substr(0, 5), "AVAIL");
     EXPECT_EQ(design, before);

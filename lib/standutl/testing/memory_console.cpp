@@ -1,5 +1,9 @@
 #include "standutl/testing/memory_console.h"
 
+#include "standutl/program_flow.h"
+
+#include <utility>
+
 namespace standutl {
 
 MemoryConsole& MemoryConsole::key(const std::string& key) {
@@ -31,6 +35,12 @@ MemoryConsole& MemoryConsole::pause() {
 
 void MemoryConsole::tone(int, int) {
     ++tones_;
+}
+
+void MemoryConsole::stop_if_asked() {
+    if (stop_signal_ != 0) {
+        throw TerminalSignal{std::exchange(stop_signal_, 0)};
+    }
 }
 
 const char* MemoryConsole::name_of(Kind kind) {
