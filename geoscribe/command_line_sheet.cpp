@@ -58,21 +58,6 @@ void warn_of_what_was_left_out(const StarSystemExtract& extract, const std::stri
     }
 }
 
-// Why a file gives no world: what the reading found of the marker.
-std::string no_marked_world(const std::vector<std::string>& lines,
-                            const StarSystemExtract& extract) {
-    const auto holds_marker = [](const std::string& line) {
-        return line.find('>') != std::string::npos;
-    };
-    if (extract.detail_sheet_filed && std::any_of(lines.begin() + 1, lines.end(), holds_marker)) {
-        return "has no marked world before its world detail sheet";
-    }
-    if (!lines.empty() && holds_marker(lines.front())) {
-        return "has no marked world: only its first line, the title, holds \">\"";
-    }
-    return "has no marked world (no line holds \">\")";
-}
-
 // The world of the file's lines, generated as the interactive program does it.
 WorldRecord generate_from(standutl::Context& context, const std::vector<std::string>& lines,
                           std::ostream& errors) {
@@ -83,14 +68,6 @@ WorldRecord generate_from(standutl::Context& context, const std::vector<std::str
     build_profile_code(world);
     generate_world(context, world);
     return world;
-}
-
-// The seed with all its digits, the shortest text that reads back to exactly this seed: seven
-// digits of number text would turn 1234567.89 into 1234568, which makes another world.
-std::string seed_text(double seed) {
-    char buffer[64];
-    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
-    return std::string(std::begin(buffer), written.ptr);
 }
 
 } // namespace
@@ -113,7 +90,7 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
     }
     const StarSystemExtract extract = extract_star_system_lines(lines);
     if (extract.world_line.empty()) {
-        errors << "geoscribe: " << file << " " << no_marked_world(lines, extract) << '\n';
+        errors << "geoscribe: " << file << " " << no_marked_world_reason(lines, extract) << '\n';
         return exit_bad_file;
     }
     if (request.output == SheetOutput::append && extract.detail_sheet_filed && !request.force) {
@@ -141,7 +118,7 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
         output << world_json(world, seed, parameters_from(extract));
         break;
     case SheetOutput::html:
-        output << world_sheet_html(world, {clock.date_text(), seed});
+        output << world_sheet_html(world, {clock.date_text(), seed_text(seed)});
         break;
     case SheetOutput::append:
         try {

@@ -13,29 +13,23 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 namespace {
 
 constexpr const char* version_text = "geoscribe (Terragraph) 8.8";
 
-int run_on_terminal(std::optional<double> seed) {
+// The terminal is given back before this returns by an exception, so that what the caller writes
+// afterwards stands on the restored terminal.
+[[noreturn]] void run_on_terminal(std::optional<double> seed,
+                                  std::vector<geoscribe::SeededWorld>& worlds) {
     standutl::Host host;
     standutl::TerminalConsole console;
-    bool first_run = true;
-    for (;;) {
-        // A restart takes a fresh seed from the clock, whatever the command line said.
-        const double seed_value =
-            first_run && seed ? *seed
-                              : geoscribe::seed_from_clock(host.clock().seconds_since_midnight());
-        first_run = false;
-        standutl::RandomDice dice(seed_value);
-        standutl::Context context = host.context(console, dice, geoscribe::program_options);
-        try {
-            geoscribe::run_program(context);
-        } catch (const standutl::ProgramRestart&) {
-            continue;
-        }
-    }
+    geoscribe::run_interactive(
+        [&](standutl::Dice& dice) {
+            return host.context(console, dice, geoscribe::program_options);
+        },
+        host.clock(), seed, worlds);
 }
 
 } // namespace
@@ -83,6 +77,9 @@ int main(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
 
+    // The worlds made on the terminal, told with their seeds however the program ends.
+    std::vector<geoscribe::SeededWorld> worlds;
+    const auto tell_worlds = [&worlds] { geoscribe::write_seeded_worlds(worlds, std::cerr); };
     try {
         if (sheet->count() > 0) {
             standutl::SystemClock clock;
@@ -93,14 +90,19 @@ int main(int argc, char** argv) {
             return geoscribe::run_command_line_sheet({sheet_file, seed, output, force}, clock,
                                                      std::cout, std::cerr);
         }
-        return run_on_terminal(seed);
+        run_on_terminal(seed, worlds);
     } catch (const standutl::ProgramEnd&) {
+        tell_worlds();
         return 0;
     } catch (const standutl::TerminalSignal& caught) {
+        tell_worlds();
+        // The terminal is restored by now: what was kept is told where the user sees it.
+        standutl::tell_kept_work(caught, "geoscribe", std::cerr);
         std::signal(caught.number, SIG_DFL);
         std::raise(caught.number);
         return 128 + caught.number;
     } catch (const std::exception& error) {
+        tell_worlds();
         std::cerr << "geoscribe: " << error.what() << '\n';
         return 1;
     }

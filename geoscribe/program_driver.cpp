@@ -2,6 +2,7 @@
 
 #include "geoscribe/code_values.h"
 #include "geoscribe/generation/world_generation.h"
+#include "geoscribe/reports/kept_world.h"
 #include "geoscribe/reports/report_page_loop.h"
 #include "geoscribe/star_system/manual_input.h"
 #include "geoscribe/star_system/star_system_files.h"
@@ -11,12 +12,16 @@
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/typed_answer.h"
 #include "standutl/dialogs/user_editor.h"
+#include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/program_flow.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -136,6 +141,12 @@ double seed_from_clock(double seconds_since_midnight) {
     return standutl::numeric_value(first) * standutl::numeric_value(last);
 }
 
+std::string seed_text(double seed) {
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), seed);
+    return std::string(std::begin(buffer), written.ptr);
+}
+
 void main_menu(standutl::Context& context, WorldRecord& world) {
     std::string& result = world.text(TextSlot::world_name);
     for (;;) {
@@ -160,9 +171,10 @@ void main_menu(standutl::Context& context, WorldRecord& world) {
     }
 }
 
-void run_program(standutl::Context& context) {
+void run_program(standutl::Context& context, const WorldMade& world_made) {
     context.console.set_window();
     context.console.clear_screen();
+    offer_kept_world(context);
     for (;;) {
         WorldRecord world;
         if (!take_world_input(context, world)) {
@@ -171,8 +183,35 @@ void run_program(standutl::Context& context) {
         context.console.clear_screen();
         build_profile_code(world);
         generate_world(context, world);
+        if (world_made) {
+            world_made(world);
+        }
         // The report pages end the run: by ending the program or by restarting it.
         run_report_pages(context, world);
+    }
+}
+
+void run_interactive(const ContextFor& context_for, standutl::Clock& clock,
+                     std::optional<double> first_seed, std::vector<SeededWorld>& worlds) {
+    for (bool first_run = true;; first_run = false) {
+        // A restart takes a fresh seed from the clock, whatever the command line said.
+        const double run_seed =
+            first_run && first_seed ? *first_seed : seed_from_clock(clock.seconds_since_midnight());
+        standutl::RandomDice dice(run_seed);
+        standutl::Context context = context_for(dice);
+        try {
+            run_program(context, [&worlds, run_seed](const WorldRecord& world) {
+                worlds.push_back({world.text(TextSlot::world_name), run_seed});
+            });
+        } catch (const standutl::ProgramRestart&) {
+        }
+    }
+}
+
+void write_seeded_worlds(const std::vector<SeededWorld>& worlds, std::ostream& errors) {
+    for (const SeededWorld& world : worlds) {
+        errors << standutl::cp437::to_utf8(world.name) << "  seed: " << seed_text(world.seed)
+               << '\n';
     }
 }
 

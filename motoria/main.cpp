@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
         }
         return motoria::start_post_design_program(catalogue_file, design_path);
     } catch (const standutl::TerminalSignal& caught) {
+        // The terminal is restored by now: what was kept is told where the user sees it.
+        standutl::tell_kept_work(caught, "motoria", std::cerr);
         std::signal(caught.number, SIG_DFL);
         std::raise(caught.number);
         return 128 + caught.number;

@@ -66,7 +66,10 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
     }
     if (design_file) {
         state.design = loaded_design(context, state.catalogue, *design_file);
+        // A file keeps it as it is loaded.
+        state.saved_design = motpost::design_snapshot(state.design);
     } else {
+        // A new design is in no file: unsaved.
         motpost::reset_design(state.design);
     }
     state.design.program_version = motpost::stand_in_version;

@@ -24,7 +24,8 @@ std::optional<std::string> name_on_drive_a(const standutl::Drives& drives,
 
 // The state of a first start: the catalogue of the file, and the design of the design file (a
 // host path; its design file name is its name on drive A, none elsewhere) loaded and
-// recalculated, else a new design. Throws StandInError with the reason.
+// recalculated, which counts as saved (its snapshot is taken), else a new design, which is in no
+// file yet and so unsaved. Throws StandInError with the reason.
 motpost::HandOverState first_state(standutl::Context& context,
                                    const std::filesystem::path& catalogue_file,
                                    const std::optional<std::filesystem::path>& design_file);

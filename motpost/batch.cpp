@@ -73,25 +73,32 @@ void clear_with_header(standutl::Context& context, const DesignRecord& design,
     context.console.set_colour(standutl::colour::white, standutl::colour::black);
 }
 
-// The progress list under the header: a line for each design so far. Only the lines that stay
-// on the screen are printed; the screen comes out as if every line had scrolled past.
+// The progress list under the header: a line for each design so far, "j of" the directory's
+// number of designs. Only the lines that stay on the screen are printed; the screen comes out as
+// if every line had scrolled past.
 void show_progress(standutl::Context& context, const DesignRecord& design,
-                   const Catalogue& catalogue, const std::vector<DesignOutcome>& outcomes) {
+                   const Catalogue& catalogue, const std::vector<DesignOutcome>& outcomes,
+                   int designs) {
     clear_with_header(context, design, catalogue);
     context.console.locate(progress_first_row, 1);
     // At most the rows above the last one stay: every earlier line scrolls off the screen.
-    const int count = static_cast<int>(outcomes.size());
-    const int first = std::max(0, count - (standutl::ScreenGrid::rows - 1));
-    for (int number = first; number < count; ++number) {
+    const int done = static_cast<int>(outcomes.size());
+    const int first = std::max(0, done - (standutl::ScreenGrid::rows - 1));
+    for (int number = first; number < done; ++number) {
         context.console.print_text(
-            " " + progress_text(number + 1, count, outcomes[number].file, outcomes[number]));
+            " " + progress_text(number + 1, designs, outcomes[number].file, outcomes[number]));
     }
 }
 
-void show_no_files(standutl::Context& context) {
+// What a directory without designs shows: "No files..." after "5", where the directory was just
+// typed; the directory itself in a block batch, which goes through many of them.
+enum class NoFilesText { plain, naming_directory };
+
+void show_no_files(standutl::Context& context, NoFilesText text, const std::string& directory) {
     context.console.clear_screen();
     context.console.print_text("");
-    context.console.print_text("No files...");
+    context.console.print_text(text == NoFilesText::plain ? "No files..."
+                                                          : "No files in " + directory);
     wait_or_key(context, no_files_wait);
 }
 
@@ -132,8 +139,22 @@ bool is_directory(standutl::Context& context, const std::string& directory) {
     }
 }
 
+// The list as the user typed it: the editor pads each line to its width and shows every line of
+// its window, but the file keeps no blanks after a line and no empty lines after the last.
+text::TextTable typed_lines(const text::TextTable& edited) {
+    text::TextTable typed;
+    for (const std::string& line : edited) {
+        typed.push_back(standutl::trim_trailing_blanks(line));
+    }
+    while (!typed.empty() && typed.back().empty()) {
+        typed.pop_back();
+    }
+    return typed;
+}
+
 void show_help_error(standutl::Context& context, const standutl::DiskError& error) {
-    standutl::show_notice(context, std::string("Help-source files not written: ") + error.what());
+    standutl::show_notice(context,
+                          "Help-source files not written: " + standutl::shown_message(error));
 }
 
 } // namespace
@@ -209,8 +230,12 @@ DirectoryResult resave_directory(standutl::Context& context, DesignRecord& desig
     return DirectoryResult::saved;
 }
 
-void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-           std::string_view directory, std::string& help_root) {
+namespace {
+
+// The batch over one directory, with its screens.
+void batch_of_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                        std::string_view directory, std::string& help_root,
+                        NoFilesText no_files_text) {
     const std::string listed = with_backslash(directory);
     std::optional<DirectoryBatch> files;
     try {
@@ -220,14 +245,15 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
         // directory of designs whose description list cannot be read is not run: its saves
         // could not describe what they write.
         if (holds_designs(context, listed)) {
-            standutl::show_notice(context, std::string("Batch not run: ") + error.what());
+            standutl::show_notice(context, "Batch not run: " + standutl::shown_message(error));
             return;
         }
     }
     if (!files || files->design_files().empty()) {
-        show_no_files(context);
+        show_no_files(context, no_files_text, listed);
         return;
     }
+    const int designs = static_cast<int>(files->design_files().size());
     std::optional<HelpSources> help;
     if (std::optional<std::string> root = ask_for_help_root(context)) {
         help_root = *root;
@@ -246,12 +272,12 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
         result = resave_directory(context, design, catalogue, *files, index_mode,
                                   [&](int, const DesignOutcome& outcome) {
                                       outcomes.push_back(outcome);
-                                      show_progress(context, design, catalogue, outcomes);
+                                      show_progress(context, design, catalogue, outcomes, designs);
                                       wait_or_key(context, progress_wait);
                                   });
     } catch (const standutl::DiskError& error) {
         // Some files may be in place and some not: no help-source files to match neither.
-        standutl::show_notice(context, std::string("Designs not saved: ") + error.what());
+        standutl::show_notice(context, "Designs not saved: " + standutl::shown_message(error));
         return;
     }
     if (result == DirectoryResult::unchanged) {
@@ -269,6 +295,13 @@ void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogu
     }
     context.console.print_text("    Complete. Press any key");
     wait_or_key(context, complete_wait);
+}
+
+} // namespace
+
+void batch(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+           std::string_view directory, std::string& help_root) {
+    batch_of_directory(context, design, catalogue, directory, help_root, NoFilesText::plain);
 }
 
 std::string listed_directory(char drive, std::string_view line) {
@@ -301,7 +334,7 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
         text::load_text(context, lines, list_file, directory_list_lines);
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context,
-                              std::string("Cannot read ") + list_file + ": " + error.what());
+                              "Cannot read " + list_file + ": " + standutl::shown_message(error));
         return;
     }
     // A list longer or wider than the editor's window is used as edited but not written back:
@@ -315,7 +348,8 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
         return;
     }
     if (list_fits) {
-        text::save_text(context, lines, list_file, directory_list_lines);
+        const text::TextTable typed = typed_lines(lines);
+        text::save_text(context, typed, list_file, static_cast<int>(typed.size()));
     } else {
         standutl::show_notice(context, list_file + " holds more than the editor shows: it is "
                                                    "left as it was");
@@ -323,8 +357,9 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
     for (int line = 0; line < directory_list_lines && line < static_cast<int>(lines.size());
          ++line) {
         if (!standutl::trim_blanks(lines[static_cast<std::size_t>(line)]).empty()) {
-            batch(context, design, catalogue,
-                  listed_directory(drive, lines[static_cast<std::size_t>(line)]), help_root);
+            batch_of_directory(context, design, catalogue,
+                               listed_directory(drive, lines[static_cast<std::size_t>(line)]),
+                               help_root, NoFilesText::naming_directory);
         }
     }
 }

@@ -100,12 +100,6 @@ std::string shown_file(const DirectoryBatch& files, const fs::path& directory,
     }
 }
 
-// A message that may name a host path as the host spells it (in UTF-8), in the program's
-// characters, as the names of the listing are.
-std::string program_text_of_host(const std::string& message) {
-    return standutl::cp437::is_valid_utf8(message) ? standutl::cp437::from_utf8(message) : message;
-}
-
 // A line of the program's characters for the terminal, in UTF-8, with the control characters a
 // file's name may hold shown as "?": no name in a directory moves the cursor or retitles the
 // window.
@@ -116,6 +110,18 @@ std::string terminal_line(std::string text) {
     return standutl::cp437::to_utf8(text);
 }
 
+// Why a directory given on the command line cannot be re-saved, naming it as given: the file
+// layer names it as the drive root it is mapped as ("no such directory: A:\\").
+std::string directory_failure(const fs::path& directory, const standutl::DiskError& error) {
+    std::string message = error.what();
+    const std::string drive_root = "A:\\";
+    if (message.find(drive_root) == std::string::npos) {
+        return directory.string() + ": " + message;
+    }
+    replace_all(message, drive_root, directory.string());
+    return message;
+}
+
 // A directory that could not be re-saved, named as the user gave it.
 void tell_directory_error(std::ostream& errors, const fs::path& directory,
                           const standutl::DiskError& error) {
@@ -123,7 +129,7 @@ void tell_directory_error(std::ostream& errors, const fs::path& directory,
         errors << program_prefix << directory.string() << " is being written by another run\n";
         return;
     }
-    errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+    errors << program_prefix << directory_failure(directory, error) << '\n';
 }
 
 int status_of(const DesignOutcome& outcome) {
@@ -226,8 +232,8 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                 help ? index_mode::help_source : index_mode::batch_save,
                 [&](int number, const DesignOutcome& outcome) {
                     const std::string shown = shown_file(*files, directory, outcome.file);
+                    // The message is in the program's characters, host paths in it too.
                     DesignOutcome told = outcome;
-                    told.message = program_text_of_host(outcome.message);
                     replace_all(told.message, outcome.file, shown);
                     output << terminal_line(progress_text(number, static_cast<int>(designs.size()),
                                                           shown, told))

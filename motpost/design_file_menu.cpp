@@ -3,6 +3,7 @@
 #include "motpost/batch.h"
 #include "motpost/design_loading.h"
 #include "motpost/profile_writer.h"
+#include "motpost/recovery_files.h"
 #include "motpost/save_files.h"
 #include "standutl/dialogs/field_editor.h"
 #include "standutl/dialogs/file_selector.h"
@@ -50,6 +51,9 @@ void save_to(standutl::Context& context, PostDesignRun& run, const std::string& 
     DirectSaveFiles files(context);
     const SaveOutcome outcome =
         save_design(context, run.design, run.catalogue, file, index_mode::menu_save, files);
+    if (outcome.saved) {
+        run.saved_design = design_snapshot(run.design);
+    }
     if (!outcome.message.empty()) {
         show_under_header(context, run, {outcome.message});
     } else if (!outcome.note.empty()) {
@@ -82,9 +86,13 @@ void load_design_from_menu(standutl::Context& context, PostDesignRun& run) {
     const LoadOutcome outcome = load_design(context, run.design, run.catalogue, file, files);
     if (!outcome.loaded) {
         show_under_header(context, run, {outcome.message});
-    } else if (!outcome.warnings.empty()) {
+        return;
+    }
+    run.saved_design = design_snapshot(run.design);
+    if (!outcome.warnings.empty()) {
         show_under_header(context, run, outcome.warnings);
     }
+    offer_design_recoveries(context, run, DesignRecoveries::beside_design);
 }
 
 void batch_from_menu(standutl::Context& context, PostDesignRun& run) {
@@ -98,11 +106,13 @@ void batch_from_menu(standutl::Context& context, PostDesignRun& run) {
     int col = 0;
     context.lib.menu_word.clear();
     const std::string directory = standutl::edit_field(context, field, row, col);
-    batch(context, run.design, run.catalogue, directory, run.help_root);
+    DesignRecord batch_design = run.design;
+    batch(context, batch_design, run.catalogue, directory, run.help_root);
 }
 
 void block_batch_from_menu(standutl::Context& context, PostDesignRun& run) {
-    block_batch(context, run.design, run.catalogue, run.working_directory, run.help_root);
+    DesignRecord batch_design = run.design;
+    block_batch(context, batch_design, run.catalogue, run.working_directory, run.help_root);
 }
 
 } // namespace motpost

@@ -7,6 +7,8 @@
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
 
+#include <utility>
+
 namespace motpost {
 namespace {
 
@@ -100,6 +102,9 @@ public:
         descriptions.push_back({std::string(file), std::string(description)});
     }
     HelpSources* help_sources() override { return files_.help_sources(); }
+    std::string as_spelt_on_host(std::string_view file) override {
+        return files_.as_spelt_on_host(file);
+    }
 
     std::vector<standutl::FileDescription> descriptions;
     bool left_out = false; // a name that cannot be described
@@ -113,10 +118,25 @@ SaveOutcome failed_save(bool saved, const std::string& what_became,
                         const standutl::DiskError& error) {
     SaveOutcome outcome;
     outcome.saved = saved;
-    outcome.message = what_became + error.what();
-    outcome.error = error.what();
+    outcome.message = what_became + standutl::shown_message(error);
+    outcome.error = standutl::shown_message(error);
     outcome.error_number = error.number;
     return outcome;
+}
+
+// A design saved under a new name takes its notes along: copied to the new name when they are
+// there under the old one and the new name has none of its own. Throws standutl::DiskError.
+void take_notes_along(SaveFiles& files, std::string_view old_file, std::string_view new_file) {
+    if (old_file.empty() || standutl::equal_ignoring_case(old_file, new_file)) {
+        return;
+    }
+    const std::string new_notes = notes_name_of(new_file);
+    if (files.read_if_present(new_notes)) {
+        return;
+    }
+    if (const auto notes = files.read_if_present(notes_name_of(old_file))) {
+        files.write(new_notes, *notes);
+    }
 }
 
 } // namespace
@@ -178,12 +198,17 @@ LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalo
     try {
         lines = files.read_if_present(name);
     } catch (const standutl::DiskError& error) {
-        return {false, error.what(), {}};
+        return {false, standutl::shown_message(error), {}};
     }
     if (!lines) {
         return {false, "There is no file " + name, {}};
     }
-    return load_design_lines(context.console, design, catalogue, *lines, name);
+    LoadOutcome outcome = load_design_lines(context.console, design, catalogue, *lines, name);
+    if (outcome.loaded) {
+        // The files made from its name (the notes, the profile) follow the host's spelling.
+        design.design_file = files.as_spelt_on_host(name);
+    }
+    return outcome;
 }
 
 SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
@@ -208,12 +233,21 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
                                         : std::string("Design not saved: ");
         return failed_save(false, message, error);
     }
-    design.design_file = name;
-    DescriptionsLast files_of_save(files);
-    files_of_save.describe(name, design_description(design));
+    // An existing file found without regard to case keeps its own name; the files made from the
+    // design file's name follow it.
+    const std::string saved_as = files.as_spelt_on_host(name);
+    const std::string previous_file = std::exchange(design.design_file, saved_as);
     // From here on the file holds the design, whatever else fails.
     try {
-        profile_step(context, design, catalogue, name, index_mode, files_of_save);
+        take_notes_along(files, previous_file, saved_as);
+    } catch (const standutl::DiskError& error) {
+        design.changed = 0;
+        return failed_save(true, "Design saved, but not its notes: ", error);
+    }
+    DescriptionsLast files_of_save(files);
+    files_of_save.describe(saved_as, design_description(design));
+    try {
+        profile_step(context, design, catalogue, saved_as, index_mode, files_of_save);
     } catch (const standutl::DiskError& error) {
         design.changed = 0;
         return failed_save(true, "Design saved, but not its profile: ", error);

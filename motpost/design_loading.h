@@ -8,16 +8,23 @@
 // changed flag at 0. One file therefore always gives the same figures, whatever was loaded
 // before it. A file that is no whole design leaves the design in memory exactly as it was.
 //
-// A save writes the whole file through a temporary file and a rename, runs the profile step,
-// then sets the descriptions of both files in the directory's list (one rewrite of the list), and
-// leaves the changed flag at 0; it holds the directory's lock throughout, so that two saves of one
-// design never mix their files. A save that cannot write the file leaves the old file, the design
-// and its changed flag as they were; one that fails later stops there, so that each file is its
-// old or its new self: the design file without a new profile, or both without new descriptions.
-// A file whose name holds a line end gets no description, and the save says so.
+// A save writes the whole file through a temporary file and a rename; under a new name it then
+// copies the notes of the old name to the new one when the new name has none; it runs the profile
+// step, then sets the descriptions of both files in the directory's list (one rewrite of the
+// list), and leaves the changed flag at 0; it holds the directory's lock throughout, so that two
+// saves of one design never mix their files. A save that cannot write the file leaves the old
+// file, the design and its changed flag as they were; one that fails later stops there, so that
+// each file is its old or its new self: the design file without its notes or a new profile, or
+// both without new descriptions. A file whose name holds a line end gets no description, and the
+// save says so.
+//
+// Both remember the design file as the host spells its name (an existing file found without
+// regard to case keeps its own name), so that the notes and the profile made from it follow the
+// case of its extension: "A:\JEEP2.MTD" listed for the host's "jeep2.mtd" gives "jeep2.mtp".
 //
 // Neither shows its outcome: the caller shows the message (and a load's warnings), since only
 // the caller knows what the screen is for (the menu, a batch's progress list, the command line).
+// The messages are in the program's characters, host paths in them too.
 #pragma once
 
 #include "motpost/design_record.h"

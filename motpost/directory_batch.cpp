@@ -73,6 +73,21 @@ std::optional<standutl::DirectoryLock> DirectoryBatch::hold_directory_of(std::st
     return name_here(file) ? std::nullopt : elsewhere_.hold_directory_of(file);
 }
 
+std::string DirectoryBatch::as_spelt_on_host(std::string_view file) {
+    const std::optional<std::string> name = name_here(file);
+    if (!name) {
+        return elsewhere_.as_spelt_on_host(file);
+    }
+    if (!index_.contains(*name)) {
+        return std::string(file);
+    }
+    try {
+        return directory_ + standutl::shown_name(index_.drive_path(*name).host().filename());
+    } catch (const standutl::DiskError&) {
+        return std::string(file);
+    }
+}
+
 void DirectoryBatch::write(std::string_view file, const std::vector<std::string>& lines) {
     const std::optional<std::string> name = name_here(file);
     if (!name) {

@@ -48,6 +48,7 @@ public:
     void write(std::string_view file, const std::vector<std::string>& lines) override;
     void describe(std::string_view file, std::string_view description) override;
     HelpSources* help_sources() override { return help_; }
+    std::string as_spelt_on_host(std::string_view file) override;
     // The help-source files the batch's profiles go into from now on.
     void gather_help_into(HelpSources* help) { help_ = help; }
 

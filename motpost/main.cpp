@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
         }
         return motpost::start_main_design_program();
     } catch (const standutl::TerminalSignal& caught) {
+        // The terminal is restored by now: what was kept is told where the user sees it.
+        standutl::tell_kept_work(caught, "motpost", std::cerr);
         std::signal(caught.number, SIG_DFL);
         std::raise(caught.number);
         return 128 + caught.number;

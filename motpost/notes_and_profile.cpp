@@ -1,11 +1,13 @@
 #include "motpost/notes_and_profile.h"
 
+#include "motpost/recovery_files.h"
 #include "standutl/dialogs/file_selector.h"
 #include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/dialogs/text_viewer.h"
 #include "standutl/dialogs/user_editor.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/work_recovery.h"
 #include "text/text_editor.h"
 #include "text/text_lines.h"
 
@@ -118,8 +120,17 @@ void edit_notes(standutl::Context& context, PostDesignRun& run) {
         edit_outside(context, run, *notes);
         return;
     }
+    const text::TextTable as_loaded = table;
+    offer_notes_recovery(context, run, *notes, table);
     clear_under_header(context, run);
-    text::edit_text(context, table, {notes_lines, notes_top_row, 1, notes_width});
+    try {
+        text::edit_text(context, table, {notes_lines, notes_top_row, 1, notes_width});
+    } catch (standutl::TerminalSignal& stop) {
+        // Told to stop while editing: notes that differ from their file are kept first.
+        standutl::keep_unsaved_work(
+            stop, [&] { return keep_unsaved_notes(context, *notes, table, as_loaded); });
+        throw;
+    }
     text::save_text(context, table, *notes, notes_lines);
     if (context.lib.menu_word != "ABANDONED") {
         run.design.changed = 1;

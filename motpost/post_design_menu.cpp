@@ -5,10 +5,14 @@
 #include "motpost/notes_and_profile.h"
 #include "motpost/profile_writer.h"
 #include "motpost/recalculation.h"
+#include "motpost/recovery_files.h"
 #include "motpost/status_header.h"
 #include "motpost/working_directory.h"
 #include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
+#include "standutl/host/work_recovery.h"
+#include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
 
 #include <string_view>
@@ -20,6 +24,13 @@ using standutl::LineEnd;
 namespace colour = standutl::colour;
 
 constexpr int title_row = 5;
+constexpr int question_row = 6;
+
+constexpr std::string_view quit_question = "The design is not saved. Quit anyway?";
+// "No" first, so that Enter alone keeps the design.
+constexpr std::string_view quit_answers = "No/Yes";
+constexpr double keep_design = 1;
+constexpr double quit_anyway = 2;
 
 // What a menu row adds in brackets, when it is there.
 enum class RowNote { none, profile, notes, design_file, working_directory };
@@ -133,6 +144,38 @@ const MenuAction menu_actions[] = {
 };
 // clang-format on
 
+// After "Q": true when the program may end, at once for a saved design, otherwise when the user
+// answers "Yes" to the question.
+bool quit_confirmed(standutl::Context& context, const PostDesignRun& run) {
+    if (!design_is_unsaved(run.design, run.saved_design)) {
+        return true;
+    }
+    clear_under_header(context, run);
+    context.console.locate(question_row, 1);
+    context.console.set_colour(colour::red);
+    context.console.print_text(quit_question);
+    context.console.set_colour(colour::white);
+    context.lib.menu_choice = keep_design;
+    context.lib.menu_word.clear();
+    standutl::option_line(context, quit_answers);
+    return context.lib.menu_choice == quit_anyway;
+}
+
+// One choice of the menu; false for "Main Menu".
+bool run_menu_choice(standutl::Context& context, PostDesignRun& run) {
+    draw_post_design_menu(context, run);
+    const std::string key = standutl::wait_choice_key(context, menu_keys);
+    if (key == standutl::keys::enter) {
+        return false;
+    }
+    for (const MenuAction& action : menu_actions) {
+        if (key == action.key) {
+            action.act(context, run);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string notes_file_name(const DesignRecord& design) {
@@ -168,18 +211,37 @@ void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run)
     console.set_colour(colour::white);
 }
 
-void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
+namespace {
+
+void run_menu_loop(standutl::Context& context, PostDesignRun& run) {
+    if (!run.recoveries_offered) {
+        run.recoveries_offered = true;
+        offer_design_recoveries(context, run, DesignRecoveries::beside_design_and_unfiled_one);
+    }
     for (;;) {
-        draw_post_design_menu(context, run);
-        const std::string key = standutl::wait_choice_key(context, menu_keys);
-        if (key == standutl::keys::enter) {
-            return;
-        }
-        for (const MenuAction& action : menu_actions) {
-            if (key == action.key) {
-                action.act(context, run);
+        try {
+            if (!run_menu_choice(context, run)) {
+                return;
+            }
+        } catch (const standutl::ProgramEnd&) {
+            // "Q" in whatever the choice led to: the work it left is kept, and the design is not
+            // given up unsaved without a question.
+            if (quit_confirmed(context, run)) {
+                standutl::end_program(context);
             }
         }
+    }
+}
+
+} // namespace
+
+void run_post_design_menu(standutl::Context& context, PostDesignRun& run) {
+    try {
+        run_menu_loop(context, run);
+    } catch (standutl::TerminalSignal& stop) {
+        // Told to stop, from any screen of the menu: an unsaved design is kept first.
+        standutl::keep_unsaved_work(stop, [&] { return keep_unsaved_design(context, run); });
+        throw;
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "motpost/design_record.h"
+#include "motpost/unsaved_design.h"
 #include "standutl/context.h"
 
 #include <string>
@@ -15,8 +16,12 @@ namespace motpost {
 struct PostDesignRun {
     DesignRecord& design;
     Catalogue& catalogue;
+    // The design as last loaded or saved (none for a new design): taken anew by every load and
+    // save from the menu, and handed over with the design.
+    DesignSnapshot& saved_design;
     std::string working_directory{}; // the standard working directory, "" until set
     std::string help_root{};         // the root of the batch's help-source files
+    bool recoveries_offered = false; // the first menu offers the recovery files there are
 };
 
 // The notes and the profile that go with the design file: its name with the last three
@@ -29,7 +34,12 @@ void clear_under_header(standutl::Context& context, const PostDesignRun& run);
 
 void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run);
 
-// The menu loop. Returns when the user chooses "Main Menu"; "Q" ends the program (ProgramEnd).
+// The menu loop. Returns when the user chooses "Main Menu". "Q" in any key wait below it comes
+// back to the menu, which ends the program (ProgramEnd) at once when the design is saved
+// (unsaved_design.h); an unsaved design is first shown the question "The design is not saved.
+// Quit anyway?", "No" preselected. "Q" in the question itself quits too. The first menu of a run
+// offers the recovery files of the design (recovery_files.h); a hang-up or a request to stop from
+// any screen below the menu keeps an unsaved design in one.
 void run_post_design_menu(standutl::Context& context, PostDesignRun& run);
 
 } // namespace motpost

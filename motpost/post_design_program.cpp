@@ -40,15 +40,16 @@ int run_post_design_program(const std::filesystem::path& state_file) {
     }
     // The run, and what lasts for it, begins with the first menu.
     std::optional<PostDesignRun> run;
-    return run_on_handed_over_state(
-        "motpost", state, state_file, main_design_program,
-        [&run](standutl::Context& context, HandOverState& handed_over) {
-            if (!run) {
-                run.emplace(PostDesignRun{handed_over.design, handed_over.catalogue});
-            }
-            run_post_design_menu(context, *run);
-            return true;
-        });
+    return run_on_handed_over_state("motpost", state, state_file, main_design_program,
+                                    [&run](standutl::Context& context, HandOverState& handed_over) {
+                                        if (!run) {
+                                            run.emplace(PostDesignRun{handed_over.design,
+                                                                      handed_over.catalogue,
+                                                                      handed_over.saved_design});
+                                        }
+                                        run_post_design_menu(context, *run);
+                                        return true;
+                                    });
 }
 
 } // namespace motpost

@@ -658,7 +658,14 @@ constexpr std::array<std::string_view, 4> class_marks = {"", "V)", "A)", "H)"};
 
 std::string with_last_three(std::string_view name, std::string_view replacement) {
     const std::size_t kept = name.size() >= 3 ? name.size() - 3 : 0;
-    return std::string(name.substr(0, kept)) + std::string(replacement);
+    std::string derived(name.substr(0, kept));
+    for (std::size_t k = 0; k < replacement.size(); ++k) {
+        const std::size_t replaced = kept + k;
+        const bool lower = replaced < name.size() && name[replaced] >= 'a' && name[replaced] <= 'z';
+        derived += lower ? standutl::to_lower(replacement.substr(k, 1))
+                         : std::string(replacement.substr(k, 1));
+    }
+    return derived;
 }
 
 std::vector<std::string> profile_sections(const DesignRecord& design, const Catalogue& catalogue) {

@@ -24,6 +24,8 @@ inline constexpr int batch_save = 2;
 } // namespace index_mode
 
 // The name with its last three characters replaced: "A:\TANK.MTD" gives "A:\TANK.MTP" for "MTP".
+// A letter goes in the case of the one it replaces, so that a design's files spelt as
+// "jeep2.mtd" are "jeep2.mtp" and "jeep2.mtn", and sort together on a host that minds the case.
 std::string with_last_three(std::string_view name, std::string_view replacement);
 inline std::string profile_name_of(std::string_view design_file) {
     return with_last_three(design_file, "MTP");

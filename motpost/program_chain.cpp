@@ -90,7 +90,7 @@ std::string hand_over_state(standutl::Context& context, const ChainedProgram& pr
     try {
         write_state_file(state_file, state);
     } catch (const standutl::DiskError& error) {
-        return std::string("The design could not be handed over: ") + error.what();
+        return "The design could not be handed over: " + standutl::shown_message(error);
     }
     return hand_over(context, program, state_file);
 }

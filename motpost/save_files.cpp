@@ -2,6 +2,7 @@
 
 #include "standutl/format/file_descriptions.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/drives.h"
 #include "standutl/host/text_file.h"
 
 #include <algorithm>
@@ -45,6 +46,24 @@ bool DirectSaveFiles::exists(std::string_view file) {
 std::optional<standutl::DirectoryLock> DirectSaveFiles::hold_directory_of(std::string_view file) {
     return std::optional<standutl::DirectoryLock>(
         std::in_place, context_.drives.drive_path(file).directory(), std::string(file));
+}
+
+std::string with_own_name(std::string_view file, std::string_view name) {
+    const std::size_t last_part = file.find_last_of("\\:");
+    return std::string(file.substr(0, last_part == std::string_view::npos ? 0 : last_part + 1)) +
+           std::string(name);
+}
+
+std::string DirectSaveFiles::as_spelt_on_host(std::string_view file) {
+    try {
+        const std::filesystem::path path = context_.drives.host_path(file);
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            return with_own_name(file, standutl::shown_name(path.filename()));
+        }
+    } catch (const standutl::DiskError&) {
+    }
+    return std::string(file);
 }
 
 void DirectSaveFiles::write(std::string_view file, const std::vector<std::string>& lines) {

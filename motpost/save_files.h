@@ -48,7 +48,13 @@ public:
     virtual void describe_all(const std::vector<standutl::FileDescription>& descriptions);
     // The help-source files a feeder batch is building, or nullptr.
     virtual HelpSources* help_sources() { return nullptr; }
+    // The file's DOS name with its own name as the host spells it, when there is such a file
+    // (found without regard to case, as opening it finds it); otherwise the name as given.
+    virtual std::string as_spelt_on_host(std::string_view file) { return std::string(file); }
 };
+
+// A DOS path with its last part (the file's own name) replaced.
+std::string with_own_name(std::string_view file, std::string_view name);
 
 // A save from the menu: every file read and written at once, through the drives; the help-source
 // files, when there are any, are those given.
@@ -64,6 +70,7 @@ public:
     void describe(std::string_view file, std::string_view description) override;
     void describe_all(const std::vector<standutl::FileDescription>& descriptions) override;
     HelpSources* help_sources() override { return help_; }
+    std::string as_spelt_on_host(std::string_view file) override;
 
 private:
     standutl::Context& context_;

@@ -91,6 +91,7 @@ constexpr LibraryColour library_colours[] = {
 constexpr std::string_view slots_key = "slots";
 constexpr std::string_view weapons_key = "weapons";
 constexpr std::string_view custom_features_key = "custom_features";
+constexpr std::string_view saved_design_key = "saved_design";
 constexpr std::string_view vehicle_crew_key = "vehicle_crew";
 constexpr std::string_view craft_crew_key = "craft_crew";
 
@@ -270,6 +271,31 @@ standutl::LibState library_from(const toml::table& table) {
     return library;
 }
 
+toml::array snapshot_array(const DesignSnapshot& snapshot) {
+    toml::array array;
+    for (const std::string& line : snapshot.lines) {
+        array.push_back(record_toml::utf8_text(line));
+    }
+    return array;
+}
+
+DesignSnapshot snapshot_from(const toml::node* node) {
+    DesignSnapshot snapshot;
+    if (node == nullptr) {
+        return snapshot;
+    }
+    const toml::array& array = record_toml::array_from(node, std::string(saved_design_key));
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        const auto* line = array[index].as_string();
+        if (line == nullptr) {
+            throw FormatError(std::string(saved_design_key) + ", line " +
+                              std::to_string(index + 1) + " is not a text");
+        }
+        snapshot.lines.push_back(record_toml::program_text(line->get()));
+    }
+    return snapshot;
+}
+
 void check_sizes(const toml::table& root) {
     const toml::table& sizes = record_toml::table_from(root.get("sizes"), "sizes");
     for (const TableSize& table : table_sizes()) {
@@ -293,6 +319,7 @@ HandOverState state_from(const toml::table& root) {
     state.catalogue =
         catalogue_from_toml(record_toml::table_from(root.get("catalogue"), "catalogue"));
     state.library = library_from(record_toml::table_from(root.get("library"), "library"));
+    state.saved_design = snapshot_from(root.get(saved_design_key));
     return state;
 }
 
@@ -311,6 +338,7 @@ std::string state_text(const HandOverState& state) {
     root.insert("design", design_table(state.design));
     root.insert("catalogue", catalogue_to_toml(state.catalogue));
     root.insert("library", library_table(state.library));
+    root.insert(saved_design_key, snapshot_array(state.saved_design));
     std::ostringstream text;
     text << root << '\n';
     return text.str();

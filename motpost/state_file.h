@@ -8,9 +8,12 @@
 //   [design]    the design record; its tables with their entry 0 first
 //   [catalogue] the catalogue in the schema of the catalogue file
 //   [library]   the library state
+//   saved_design  the design file's text at the last load or save (unsaved_design.h); an empty
+//                 array or none: no snapshot
 #pragma once
 
 #include "motpost/design_record.h"
+#include "motpost/unsaved_design.h"
 #include "standutl/lib_state.h"
 
 #include <filesystem>
@@ -24,6 +27,8 @@ struct HandOverState {
     DesignRecord design; // its program version is the state's
     Catalogue catalogue;
     standutl::LibState library;
+    // What the design was when last loaded, saved or started new: whether it is unsaved.
+    DesignSnapshot saved_design;
 };
 
 // A state file that is not ours, of another version, or damaged.

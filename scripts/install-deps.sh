@@ -6,8 +6,9 @@ set -e
 # libclang-rt-dev: clang's runtime libraries, libFuzzer's among them (make fuzz).
 packages="cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config libncurses-dev libgtest-dev \
 libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
-# Wanted but not needed: the browser test is skipped without it.
-optional="chromium"
+# Wanted but not needed: the browser tests are skipped without Chromium, and without pdftotext
+# (poppler-utils) the print test leaves out whether a table is split across pages.
+optional="chromium poppler-utils"
 
 missing_of() {
     for p in "$@"; do
@@ -32,7 +33,7 @@ else
         echo "Install them with: sudo apt-get install$missing$missing_optional"
         exit 1
     fi
-    echo "Not installed:$missing_optional (its tests are skipped); to add it: sudo apt-get install$missing_optional"
+    echo "Not installed:$missing_optional (their tests are skipped); to add them: sudo apt-get install$missing_optional"
     exit 0
 fi
 
@@ -40,7 +41,9 @@ $as_root apt-get update -qq
 if [ -n "$missing" ]; then
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 fi
-if [ -n "$missing_optional" ] &&
-    ! $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing_optional; then
-    echo "Could not install$missing_optional: the tests that need it are skipped"
-fi
+# One at a time, so that a package this system cannot have keeps none of the others out.
+for p in $missing_optional; do
+    if ! $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"; then
+        echo "Could not install $p: the tests that need it are skipped"
+    fi
+done

@@ -9,10 +9,9 @@
 #include "geoscribe/reports/hydrosphere_government_page.h"
 #include "geoscribe/reports/page_layout.h"
 #include "geoscribe/reports/temperature_pages.h"
+#include "geoscribe/reports/web_figures.h"
 #include "geoscribe/reports/world_charts.h"
 #include "standutl/format/cp437.h"
-#include "standutl/format/number_text.h"
-#include "standutl/format/picture_mask.h"
 #include "standutl/format/text_util.h"
 
 #include <array>
@@ -24,26 +23,11 @@
 namespace geoscribe {
 namespace {
 
-// ---- Figures as the report pages write them ----
-
-// A number under one of the pages' masks, without the blanks that align it in a column.
-std::string under_mask(std::string_view mask, double value) {
-    return standutl::trim_blanks(standutl::format_using(mask, value));
-}
-
-std::string degrees(std::string_view mask, double value) {
-    return under_mask(degree_mask(mask), value);
-}
-
-std::string plain(double value) {
-    return standutl::number_bare(value);
-}
+// ---- Page structure ----
 
 std::string star_of(const WorldRecord& world) {
     return world.text(TextSlot::star_type) + " " + world.text(TextSlot::star_size);
 }
-
-// ---- Page structure ----
 
 struct Fact {
     std::string label;
@@ -143,15 +127,15 @@ void write_physical_data(MarkupWriter& out, const WorldRecord& world) {
     const Fact facts[] = {
         {"World profile", world.text(TextSlot::profile_code)},
         {"Core type", world.text(TextSlot::core_type)},
-        {"Density", under_mask(masks::two_places, world.number(NumberSlot::density))},
-        {"Mass in Earths", under_mask(masks::two_places, world.number(NumberSlot::mass))},
+        {"Density", web_figure(masks::two_places, world.number(NumberSlot::density))},
+        {"Mass in Earths", web_figure(masks::two_places, world.number(NumberSlot::mass))},
         {"Gravity", world.text(TextSlot::gravity_text)},
-        {"Axial tilt", degrees(masks::two_places, world.number(NumberSlot::axial_tilt))},
+        {"Axial tilt", web_degrees(masks::two_places, world.number(NumberSlot::axial_tilt))},
         {"Orbital eccentricity",
-         under_mask(masks::two_places, world.number(NumberSlot::eccentricity))},
-        {"Seismic stress", under_mask(masks::two_places, world.number(NumberSlot::seismic_stress))},
-        {"Tectonic plates", plain(world.number(NumberSlot::tectonic_plates))},
-        {"Volcanoes", plain(world.number(NumberSlot::volcanoes))},
+         web_figure(masks::two_places, world.number(NumberSlot::eccentricity))},
+        {"Seismic stress", web_figure(masks::two_places, world.number(NumberSlot::seismic_stress))},
+        {"Tectonic plates", web_plain(world.number(NumberSlot::tectonic_plates))},
+        {"Volcanoes", web_plain(world.number(NumberSlot::volcanoes))},
     };
     write_facts(out, facts);
     out.close();
@@ -167,28 +151,30 @@ void write_atmosphere(MarkupWriter& out, const WorldRecord& world) {
     write_facts(out, atmosphere);
     out.element("h3", "Temperature modifiers");
     const auto signed_degrees = [&world](NumberSlot slot) {
-        return degrees(masks::signed_two_places, world.number(slot));
+        return web_degrees(masks::signed_two_places, world.number(slot));
     };
     const auto per_hour = [&world](NumberSlot slot) {
-        return degrees(masks::signed_two_places, world.number(slot)) + std::string(masks::per_hour);
+        return web_degrees(masks::signed_two_places, world.number(slot)) +
+               std::string(masks::per_hour);
     };
     const Fact modifiers[] = {
         {"Orbital eccentricity, plus", signed_degrees(NumberSlot::ecc_temp_plus)},
         {"Orbital eccentricity, minus", signed_degrees(NumberSlot::ecc_temp_minus)},
         {"Latitude, hex 1",
-         degrees(masks::signed_whole, world.number(NumberSlot::latitude_temp_first))},
+         web_degrees(masks::signed_whole, world.number(NumberSlot::latitude_temp_first))},
         {"Latitude, each hex",
-         degrees(masks::signed_whole, world.number(NumberSlot::latitude_temp_step))},
+         web_degrees(masks::signed_whole, world.number(NumberSlot::latitude_temp_step))},
         {"Summer modifier", signed_degrees(NumberSlot::summer_temp_mod)},
         {"Winter modifier", signed_degrees(NumberSlot::winter_temp_mod)},
         {"Daytime rate", per_hour(NumberSlot::day_rate)},
         {"Nighttime rate", per_hour(NumberSlot::night_rate)},
         {"Day max increase", signed_degrees(NumberSlot::day_increase)},
         {"Night max decrease", signed_degrees(NumberSlot::night_decrease)},
-        {"Axial factor .25 from hex", plain(world.number(NumberSlot::axial_mod_quarter))},
-        {"Axial factor .5 from hex", plain(world.number(NumberSlot::axial_mod_half))},
-        {"Axial factor .75 from hex", plain(world.number(NumberSlot::axial_mod_three_quarters))},
-        {"Axial factor 1 from hex", plain(world.number(NumberSlot::axial_mod_full))},
+        {"Axial factor .25 from hex", web_plain(world.number(NumberSlot::axial_mod_quarter))},
+        {"Axial factor .5 from hex", web_plain(world.number(NumberSlot::axial_mod_half))},
+        {"Axial factor .75 from hex",
+         web_plain(world.number(NumberSlot::axial_mod_three_quarters))},
+        {"Axial factor 1 from hex", web_plain(world.number(NumberSlot::axial_mod_full))},
     };
     write_facts(out, modifiers);
     out.close();
@@ -197,7 +183,7 @@ void write_atmosphere(MarkupWriter& out, const WorldRecord& world) {
 // ---- Pages 4 to 6 ----
 
 std::string hex_of(int hex) {
-    return standutl::number_bare(hex);
+    return web_plain(hex);
 }
 
 const TemperatureRow& row_of(const WorldRecord& world, int hex) {
@@ -228,9 +214,9 @@ void write_worksheet_table(MarkupWriter& out, const WorldRecord& world,
         const TemperatureRow& row = row_of(world, hex);
         std::vector<std::string> cells{hex_of(hex)};
         for (const auto part : table.parts) {
-            cells.push_back(under_mask(masks::worksheet_part, row.*part));
+            cells.push_back(web_figure(masks::worksheet_part, row.*part));
         }
-        cells.push_back(degrees(masks::worksheet_total, row.*table.total));
+        cells.push_back(web_degrees(masks::worksheet_total, row.*table.total));
         rows.push_back(std::move(cells));
     }
     out.open("div", {{"class", "worksheet"}});
@@ -251,7 +237,7 @@ void write_season_summary(MarkupWriter& out, const WorldRecord& world) {
         const TemperatureRow& row = row_of(world, hex);
         std::vector<std::string> cells{hex_of(hex)};
         for (const auto figure : figures) {
-            cells.push_back(under_mask(season_mask, row.*figure));
+            cells.push_back(web_figure(season_mask, row.*figure));
         }
         cells.emplace_back(survivable(row) ? "L" : "");
         rows.push_back(std::move(cells));
@@ -277,9 +263,13 @@ void write_temperatures(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "temperatures", "Temperatures by latitude");
     open_figure(out);
     write_temperature_chart(out, world);
-    close_figure(out, "Hex bands marked L are in human survival range (between " +
-                          plain(survival_low) + " and " + plain(survival_high) +
-                          std::string(1, standutl::cp437::degree) + "C), shaded.");
+    std::string caption = "Hex bands marked L are in human survival range (between " +
+                          web_plain(survival_low) + " and " + web_plain(survival_high) +
+                          std::string(1, standutl::cp437::degree) + "C), shaded.";
+    if (const std::string overlaps = temperature_overlaps(world); !overlaps.empty()) {
+        caption += " Lines that lie on each other, told apart by their points: " + overlaps + ".";
+    }
+    close_figure(out, caption);
     write_season_summary(out, world);
     out.open("div", {{"class", "side-by-side"}});
     write_worksheet_table(out, world,
@@ -298,11 +288,11 @@ void write_hydrosphere(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "hydrosphere", "Hydrosphere");
     const WaterFeatureNames& names = water_feature_names(world);
     const auto feature = [&world](int offset) {
-        return plain(world.number(number_slot_after(NumberSlot::water_feature_first, offset)));
+        return web_plain(world.number(number_slot_after(NumberSlot::water_feature_first, offset)));
     };
     const Fact facts[] = {
         {"Actual hydrographic",
-         under_mask(masks::percent, world.number(NumberSlot::hydro_percent))},
+         web_figure(masks::percent, world.number(NumberSlot::hydro_percent))},
         {"Composition", world.text(TextSlot::hydrosphere_composition)},
         {"Surface", world.text(TextSlot::surface_layout)},
         {std::string(names[0]), feature(0)},
@@ -336,7 +326,7 @@ void write_government(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "government", "Government and law");
     std::vector<std::vector<std::string>> rows;
     for (int nation = 0; nation < nation_count(world); ++nation) {
-        rows.push_back({plain(nation + 1),
+        rows.push_back({web_plain(nation + 1),
                         world.text(text_slot_after(TextSlot::nation_government_text_first, nation)),
                         world.text(text_slot_after(TextSlot::law_profile_first, nation))});
     }
@@ -355,7 +345,7 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
     open_section(out, "population", "Population and cities");
     const Fact total[] = {
         {"Total population",
-         under_mask(masks::population, world.number(NumberSlot::total_population))},
+         web_figure(masks::population, world.number(NumberSlot::total_population))},
         {"Orbital cities", world.text(TextSlot::orbital_population)}};
     write_facts(out, total);
     const std::vector<CityGroup> groups = city_groups(world);
@@ -373,7 +363,7 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
         std::vector<std::vector<std::string>> rows;
         for (const CityGroup& group : groups) {
             rows.push_back(
-                {plain(group.count), standutl::trim_blanks(group.level_text), group.port});
+                {web_plain(group.count), standutl::trim_blanks(group.level_text), group.port});
         }
         write_grid(out, "figures", headings, rows);
     }
@@ -381,7 +371,9 @@ void write_population(MarkupWriter& out, const WorldRecord& world) {
         open_figure(out);
         write_city_chart(out, world);
         close_figure(out, "Each bar is a city group: its cities times 10 to the power of their "
-                          "population level. The letter is the class of their port.");
+                          "population level, on a logarithmic scale, so that each step of the "
+                          "scale is ten times the one before. The letter is the class of their "
+                          "port.");
     }
     out.close();
 }
@@ -442,7 +434,8 @@ void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLege
     out.element("th", "Stands for", {{"scope", "col"}});
     for (std::size_t nation = 1; nation <= profiles.size(); ++nation) {
         out.element("th",
-                    profiles.size() == 1 ? "Code" : "Nation " + plain(static_cast<double>(nation)),
+                    profiles.size() == 1 ? "Code"
+                                         : "Nation " + web_plain(static_cast<double>(nation)),
                     {{"scope", "col"}});
     }
     out.close();
@@ -453,7 +446,7 @@ void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLege
             continue;
         }
         out.open("tr");
-        out.element("th", plain(static_cast<double>(position + 1)), {{"scope", "row"}});
+        out.element("th", web_plain(static_cast<double>(position + 1)), {{"scope", "row"}});
         out.element("td", meanings[position], {{"class", "meaning"}});
         for (const std::string& profile : profiles) {
             out.element("td", position < profile.size() ? profile.substr(position, 1) : "",
@@ -510,7 +503,7 @@ void write_terraforming(MarkupWriter& out, const WorldRecord& world) {
 void write_footer(MarkupWriter& out, const SheetNotes& notes) {
     std::string text = "Generation date: " + notes.generation_date;
     if (notes.seed) {
-        text += ", seed " + standutl::number_bare(*notes.seed);
+        text += ", seed " + *notes.seed;
     }
     out.element("footer", text);
 }
@@ -542,9 +535,13 @@ std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) 
     write_attitudes_and_customs(out, world);
     write_government(out, world);
     write_code_summary(out, world);
+    // The last section and the footer move together, so that no printed page holds the footer
+    // alone.
+    out.open("div", {{"class", "sheet-end"}});
     write_terraforming(out, world);
-    out.close();
     write_footer(out, notes);
+    out.close();
+    out.close();
     out.close();
     out.close();
     return out.finish();

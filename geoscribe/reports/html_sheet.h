@@ -14,7 +14,8 @@ namespace geoscribe {
 // What the page tells of its making, in its footer.
 struct SheetNotes {
     std::string generation_date; // mm-dd-yyyy, as the printed sheet ends
-    std::optional<double> seed;  // the seed that makes the same world again
+    // The seed that makes the same world again, as standard error tells it (all its digits).
+    std::optional<std::string> seed;
 };
 
 // The HTML5 document in UTF-8.

@@ -69,6 +69,9 @@ table.attitudes td { padding: .22rem 1.5rem .22rem 0; font-weight: 600; }
 ul { margin: .3rem 0; padding-left: 1.2rem; }
 li { margin: .1rem 0; }
 .side-by-side { display: flex; flex-wrap: wrap; gap: .5rem 2.5rem; align-items: flex-start; }
+/* A flex item is as wide as its content unless told otherwise: held to the row, its table
+   scrolls inside it instead of running past the page. */
+.side-by-side > * { min-width: 0; max-width: 100%; }
 figure { margin: .7rem 0 1rem; }
 figure svg { display: block; width: 100%; height: auto; }
 figcaption { margin-top: .2rem; color: var(--muted); font-size: .84rem; }
@@ -76,6 +79,7 @@ footer { margin-top: 2.2rem; padding-top: .5rem; border-top: 1px solid var(--rul
 svg text { fill: var(--ink); font-family: inherit; font-size: 12px; }
 svg .axis-label { fill: var(--muted); font-size: 11px; }
 svg .axis-title { fill: var(--muted); font-size: 11.5px; }
+svg .power { font-size: 8px; }
 svg .grid { stroke: #e4e7ed; stroke-width: 1; }
 svg .grid.zero { stroke: #98a1b1; }
 svg .axis { stroke: var(--ink); stroke-width: 1; }
@@ -84,13 +88,13 @@ svg .survivable-band { fill: var(--green); fill-opacity: .07; }
 svg .survivable-badge { fill: var(--green); rx: 3px; }
 svg .survivable-mark { fill: #fff; font-size: 12px; font-weight: bold; }
 svg .series polyline, svg .series line { fill: none; stroke-width: 2.4; stroke-linejoin: round; }
-svg .series circle { fill: #fff; stroke-width: 1.6; }
-svg .summer-day polyline, svg .summer-day line, svg .summer-day circle { stroke: var(--summer); }
-svg .summer-night polyline, svg .summer-night line, svg .summer-night circle { stroke: var(--summer); }
-svg .winter-day polyline, svg .winter-day line, svg .winter-day circle { stroke: var(--winter); }
-svg .winter-night polyline, svg .winter-night line, svg .winter-night circle { stroke: var(--winter); }
+svg .series .marker { stroke-width: 1.6; }
+svg .series .marker.hollow { fill: none; }
+svg .summer-day, svg .summer-night { stroke: var(--summer); fill: var(--summer); }
+svg .winter-day, svg .winter-night { stroke: var(--winter); fill: var(--winter); }
 svg .summer-night polyline, svg .summer-night line,
 svg .winter-night polyline, svg .winter-night line { stroke-dasharray: 7 4; }
+svg .legend-entry text { stroke: none; }
 svg .bar-label { font-size: 12px; }
 svg .bar-value { fill: var(--muted); font-size: 11px; }
 svg .resource.present .bar { fill: var(--present); }
@@ -105,17 +109,49 @@ svg .port-letter { font-size: 12px; font-weight: bold; }
   table.facts, table.facts tbody { display: block; }
   table.facts tr { display: grid; grid-template-columns: 45% 55%; }
   table.facts th, table.facts td { width: auto; border-top: 1px solid var(--faint); }
-  table.grid { display: block; max-width: 100%; overflow-x: auto; }
+  /* A table wider than the screen scrolls inside its section; shadows at its edges show that
+     there is more to either side. */
+  table.grid {
+    display: block; max-width: 100%; overflow-x: auto; font-size: 13px;
+    background:
+      linear-gradient(to right, #fff 40%, rgba(255, 255, 255, 0)) 0 0 / 1.5rem 100% no-repeat local,
+      linear-gradient(to left, #fff 40%, rgba(255, 255, 255, 0)) 100% 0 / 1.5rem 100% no-repeat local,
+      radial-gradient(farthest-side at 0 50%, rgba(0, 0, 0, .16), transparent) 0 0 / .6rem 100% no-repeat scroll,
+      radial-gradient(farthest-side at 100% 50%, rgba(0, 0, 0, .16), transparent) 100% 0 / .6rem 100% no-repeat scroll;
+  }
+  table.grid th, table.grid td { padding: .15rem .3rem; }
+  table.attitudes, table.attitudes tbody { display: block; }
+  table.attitudes tr { display: grid; grid-template-columns: 1fr 1fr; margin-bottom: .3rem; }
+  table.attitudes th { grid-column: 1 / -1; padding-bottom: 0; }
 }
-@page { margin: 14mm 12mm; }
+@page { margin: 12mm; }
 @media print {
   html { background: none; }
-  body { margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 9pt; }
+  body {
+    margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 8.5pt; line-height: 1.3;
+  }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+  header.sheet-title { padding-bottom: .4rem; }
+  h1 { font-size: 1.7rem; }
+  h2 { margin: 1rem 0 .35rem; }
+  h3 { margin: .6rem 0 .2rem; }
+  table.facts th, table.facts td { padding-top: .1rem; padding-bottom: .1rem; }
+  table.grid th, table.grid td { padding: .05rem .45rem; }
   h2, h3 { break-after: avoid; }
   section, figure, table, .worksheet, .legend { break-inside: avoid; }
   #temperatures { break-inside: auto; }
-  figure svg { max-height: 100mm; }
+  /* The two worksheets side by side, each as wide as its figures. */
+  #temperatures .side-by-side { flex-wrap: nowrap; gap: 1.2rem; }
+  #temperatures .side-by-side > * { flex: none; }
+  #temperatures table.grid th, #temperatures table.grid td { padding: .05rem .3rem; }
+  table.grid thead th { font-size: .66rem; letter-spacing: 0; }
+  figure { margin: .4rem 0 .6rem; }
+  #temperatures figure svg { max-height: 100mm; }
+  #resources figure svg { max-height: 80mm; }
+  #population figure svg { max-height: 60mm; }
+  /* The footer goes with the last section, never onto a page of its own. */
+  .sheet-end { break-inside: avoid; }
+  footer { margin-top: 1rem; }
 }
 )css";
 

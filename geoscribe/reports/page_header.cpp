@@ -24,13 +24,14 @@ std::string world_part(const WorldRecord& world, std::string_view name) {
 }
 
 // On the screen the header keeps to one row, so that a page's last line stays above the menu
-// line: a name that would push "PAGE" onto a row of its own is cut to leave a blank before it.
-// The printed and filed header keeps the whole name.
+// line, with a blank before "PAGE": a name that would push "PAGE" onto a row of its own, or fill
+// the columns up to it, is cut to leave that blank. The printed and filed header keeps the
+// whole name.
 std::string header_world_part(const WorldRecord& world) {
     const std::string& name = world.text(TextSlot::world_name);
     std::string part = world_part(world, name);
     const std::size_t room = header_page_column - header_world_column;
-    if (world.output_to_printer || part.size() <= room) {
+    if (world.output_to_printer || part.size() < room) {
         return part;
     }
     const std::size_t rest = part.size() - name.size();

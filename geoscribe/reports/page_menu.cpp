@@ -3,6 +3,7 @@
 #include "standutl/context.h"
 #include "standutl/dialogs/option_line.h"
 #include "standutl/format/number_text.h"
+#include "standutl/screen/console.h"
 
 #include <array>
 
@@ -13,10 +14,25 @@ namespace {
 constexpr std::array<const char*, 10> option_choices = {"1", "2", "3", "4", "5",
                                                         "6", "7", "Q", "P", "A"};
 
+// The notice's row, under the menu line and the blank row after it.
+constexpr int notice_row = 25;
+
+// Written without a line end and within the row, so that the screen does not scroll.
+void show_notice(standutl::Console& console, std::string_view notice) {
+    console.locate(notice_row, 1);
+    console.set_colour(standutl::colour::cyan, standutl::colour::black);
+    console.print_text(notice.substr(0, standutl::ScreenGrid::cols - 1), standutl::LineEnd::none);
+    console.set_colour(standutl::colour::white);
+}
+
 } // namespace
 
 void page_menu(ReportPages& report) {
     standutl::Context& context = report.context;
+    if (!report.notice.empty()) {
+        show_notice(context.console, report.notice);
+        report.notice.clear();
+    }
     context.lib.menu_choice = report.menu_option;
     context.lib.menu_word.clear(); // the normal look, whatever mode word an earlier screen left
     standutl::option_line(context, page_menu_options);

@@ -4,6 +4,7 @@
 #include "standutl/context.h"
 #include "standutl/dialogs/file_selector.h"
 #include "standutl/dialogs/status_notice.h"
+#include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::size_t longest_title = 80;
 constexpr char form_feed = '\f';
-constexpr const char* survey_directory = "A:\\";
+constexpr std::string_view survey_directory = "A:\\";
 constexpr const char* survey_extension = "STM";
 
 // Keeps the world's printing flag set while the pages are written, whatever happens.
@@ -38,35 +39,38 @@ void tell_failure(standutl::Context& context, const std::string& message) {
     standutl::show_notice(context, message);
 }
 
-void print_report(standutl::Context& context, WorldRecord& world) {
-    const std::string report = printed_pages_text(context, world) + form_feed;
+} // namespace
+
+std::string print_sheet_text(standutl::Context& context, std::string_view pages) {
     try {
-        context.printer.print(report);
+        context.printer.print(std::string(pages) + form_feed);
     } catch (const standutl::PrinterError& error) {
         tell_failure(context, std::string("The report was not printed (") + error.what() + ")");
+        return {};
     }
+    return printed_notice(context.environment);
 }
 
-void file_report(standutl::Context& context, WorldRecord& world) {
+std::string file_sheet_text(standutl::Context& context, std::string_view world_name,
+                            std::string_view block) {
     clear_whole_screen(context);
-    std::string directory = survey_directory;
+    std::string directory(survey_directory);
     std::string confirm = "Y";
-    const std::string file = standutl::select_file(
-        context, survey_file_title(world.text(TextSlot::world_name)), directory, survey_extension,
-        confirm, standutl::ExistingFile::appended);
+    const std::string file =
+        standutl::select_file(context, survey_file_title(world_name), directory, survey_extension,
+                              confirm, standutl::ExistingFile::appended);
     if (file.empty()) {
-        return;
+        return {};
     }
-    const std::string block = filing_block(context, world);
     try {
         standutl::append_text(context.drives.drive_path(file), block);
     } catch (const standutl::DiskError& error) {
         tell_failure(context, "Disk error (" + std::to_string(error.number) +
                                   ") - the survey was not added to " + file);
+        return {};
     }
+    return filed_notice(file);
 }
-
-} // namespace
 
 void write_printed_pages(standutl::Context& context, WorldRecord& world, TextSink& sink) {
     const PrintingFlag printing(world);
@@ -102,12 +106,30 @@ std::string survey_file_title(std::string_view world_name) {
     return std::string(world_name.substr(0, longest_title - 1));
 }
 
-void print_or_file_report(standutl::Context& context, WorldRecord& world, std::string_view choice) {
-    if (choice == "P") {
-        print_report(context, world);
-    } else {
-        file_report(context, world);
+std::string printed_notice(const standutl::Environment& environment) {
+    // The settings are host text; the screen shows code page 437.
+    if (const auto command = environment("PRINTER_COMMAND")) {
+        return "Printed with " + standutl::cp437::from_utf8(*command);
     }
+    if (const auto file = environment("PRINTER_FILE")) {
+        return "Printed to " + standutl::cp437::from_utf8(*file);
+    }
+    return "Printed to PRN.TXT";
+}
+
+std::string filed_notice(std::string_view dos_path) {
+    if (dos_path.starts_with(survey_directory)) {
+        dos_path.remove_prefix(survey_directory.size());
+    }
+    return "Filed in " + std::string(dos_path);
+}
+
+std::string print_or_file_report(standutl::Context& context, WorldRecord& world,
+                                 std::string_view choice) {
+    if (choice == "P") {
+        return print_sheet_text(context, printed_pages_text(context, world));
+    }
+    return file_sheet_text(context, world.text(TextSlot::world_name), filing_block(context, world));
 }
 
 } // namespace geoscribe

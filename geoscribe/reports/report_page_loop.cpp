@@ -1,5 +1,6 @@
 #include "geoscribe/reports/report_page_loop.h"
 
+#include "geoscribe/reports/kept_world.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "geoscribe/reports/report_pages.h"
 #include "standutl/context.h"
@@ -16,16 +17,28 @@ bool is_page_choice(const std::string& choice) {
 
 void run_report_pages(standutl::Context& context, WorldRecord& world) {
     ReportPages report{context, world};
-    for (;;) {
-        report.choice = "1";
-        while (is_page_choice(report.choice)) {
-            ScreenSink screen(context.console);
-            write_report_page(report, screen, report.choice[0] - '0');
+    bool printed_or_filed = false;
+    try {
+        for (;;) {
+            report.choice = "1";
+            while (is_page_choice(report.choice)) {
+                ScreenSink screen(context.console);
+                write_report_page(report, screen, report.choice[0] - '0');
+            }
+            if (report.choice == "Q") {
+                throw standutl::ProgramRestart{};
+            }
+            report.notice = print_or_file_report(context, world, report.choice);
+            printed_or_filed = printed_or_filed || !report.notice.empty();
         }
-        if (report.choice == "Q") {
-            throw standutl::ProgramRestart{};
-        }
-        print_or_file_report(context, world, report.choice);
+    } catch (standutl::TerminalSignal& stop) {
+        standutl::keep_unsaved_work(stop, [&]() -> standutl::KeptWork {
+            if (printed_or_filed) {
+                return std::nullopt;
+            }
+            return keep_world(context, world);
+        });
+        throw;
     }
 }
 

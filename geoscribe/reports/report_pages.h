@@ -26,6 +26,9 @@ struct ReportPages {
     int page = 1;
     // The option of the menu line chosen last, highlighted the next time the line is shown.
     int menu_option = 1;
+    // Where the report last went ("Printed to PRN.TXT"): shown under the menu line until the
+    // line gives its next choice.
+    std::string notice = {};
 };
 
 // Writes one page (1 to 7) to the sink.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace geoscribe {
 
@@ -55,14 +56,50 @@ std::vector<double> tick_values(double low, double high, int wanted) {
     return ticks;
 }
 
+PowerRange powers_around(double smallest, double largest) {
+    const int low = static_cast<int>(std::ceil(std::log10(smallest))) - 1;
+    const int high = static_cast<int>(std::ceil(std::log10(largest)));
+    return {low, std::max(high, low + 1)};
+}
+
+namespace {
+
+const char* anchor_name(TextAnchor anchor) {
+    static constexpr const char* anchors[] = {"start", "middle", "end"};
+    return anchors[static_cast<int>(anchor)];
+}
+
+} // namespace
+
 void svg_text(MarkupWriter& writer, std::string_view text, std::string_view css_class, SvgPoint at,
               TextAnchor anchor) {
-    static constexpr const char* anchors[] = {"start", "middle", "end"};
     writer.element("text", text,
                    {{"class", std::string(css_class)},
                     {"x", svg_number(at.x)},
                     {"y", svg_number(at.y)},
-                    {"text-anchor", anchors[static_cast<int>(anchor)]}});
+                    {"text-anchor", anchor_name(anchor)}});
+}
+
+void svg_upward_text(MarkupWriter& writer, std::string_view text, std::string_view css_class,
+                     SvgPoint at) {
+    writer.element(
+        "text", text,
+        {{"class", std::string(css_class)},
+         {"x", svg_number(at.x)},
+         {"y", svg_number(at.y)},
+         {"text-anchor", "middle"},
+         {"transform", "rotate(-90 " + svg_number(at.x) + " " + svg_number(at.y) + ")"}});
+}
+
+void svg_power_of_ten(MarkupWriter& writer, int power, std::string_view css_class, SvgPoint at,
+                      TextAnchor anchor) {
+    writer.open("text", {{"class", std::string(css_class)},
+                         {"x", svg_number(at.x)},
+                         {"y", svg_number(at.y)},
+                         {"text-anchor", anchor_name(anchor)}});
+    writer.text("10");
+    writer.element("tspan", std::to_string(power), {{"class", "power"}, {"dy", "-5"}});
+    writer.close();
 }
 
 void svg_rect(MarkupWriter& writer, std::string_view css_class, SvgPoint corner, double width,

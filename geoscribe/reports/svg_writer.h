@@ -5,6 +5,7 @@
 
 #include "geoscribe/reports/html_writer.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,32 @@ private:
     double to_;
 };
 
+// Maps figures above 0 onto the drawing positions from..to by their powers of ten, from 10^low
+// to 10^high: each power of ten takes the same length.
+class LogScale {
+public:
+    LogScale(int low_power, int high_power, double from, double to)
+        : low_(low_power), high_(high_power), powers_(low_power, high_power, from, to) {}
+
+    double operator()(double figure) const { return powers_(std::log10(figure)); }
+    int low_power() const { return low_; }
+    int high_power() const { return high_; }
+
+private:
+    int low_;
+    int high_;
+    LinearScale powers_;
+};
+
+// The powers of ten of a logarithmic axis over figures from smallest to largest (both above 0):
+// from the power below the smallest, so that its bar has a length, to the first at or above the
+// largest, at least one power apart.
+struct PowerRange {
+    int low;
+    int high;
+};
+PowerRange powers_around(double smallest, double largest);
+
 // A coordinate or length: at most two decimals, no trailing zeros ("12.5", "-3", "0").
 std::string svg_number(double value);
 
@@ -53,6 +80,14 @@ enum class TextAnchor { start, middle, end };
 // A text whose baseline starts, centres or ends at the point.
 void svg_text(MarkupWriter& writer, std::string_view text, std::string_view css_class, SvgPoint at,
               TextAnchor anchor = TextAnchor::start);
+
+// A text that reads upwards, centred on the point (the title of an upright axis).
+void svg_upward_text(MarkupWriter& writer, std::string_view text, std::string_view css_class,
+                     SvgPoint at);
+
+// "10" with the power raised after it, as the label of a logarithmic axis.
+void svg_power_of_ten(MarkupWriter& writer, int power, std::string_view css_class, SvgPoint at,
+                      TextAnchor anchor = TextAnchor::middle);
 
 // A rectangle by its top left corner and its size.
 void svg_rect(MarkupWriter& writer, std::string_view css_class, SvgPoint corner, double width,

@@ -2,6 +2,7 @@
 
 #include "geoscribe/reports/page_header.h"
 #include "geoscribe/reports/page_layout.h"
+#include "standutl/context.h"
 #include "standutl/format/number_text.h"
 #include "standutl/screen/console.h"
 
@@ -89,11 +90,17 @@ bool within_survival_range(double temperature) {
     return figure >= survival_low && figure <= survival_high;
 }
 
-void write_survival_note(ReportSink& sink, bool printed) {
+// Where green cannot show the survivable rows, the "L" marks them: on paper, in the filed sheet,
+// and in the terminal's monochrome look (NO_COLOR), where green on black is plain text.
+bool marks_survivable_rows(const ReportPages& report) {
+    return report.world.output_to_printer || report.context.environment("NO_COLOR").has_value();
+}
+
+void write_survival_note(ReportSink& sink, bool marked) {
     sink.line(" ");
     sink.set_colour(colour::white);
-    sink.text(printed ? "Hex bands marked L are in human survival range (between"
-                      : "Hex bands in green are in human survival range (between");
+    sink.text(marked ? "Hex bands marked L are in human survival range (between"
+                     : "Hex bands in green are in human survival range (between");
     sink.number(survival_high);
     sink.text("and ");
     sink.number(survival_low);
@@ -139,7 +146,7 @@ void write_worksheet_summary_page(ReportPages& report, ReportSink& sink) {
     static constexpr std::array<const char*, 1> headings = {
         "HEX            SMR DAY  SMR NGT  WTR DAY  WTR NGT"};
     const WorldRecord& world = report.world;
-    const bool printed = world.output_to_printer;
+    const bool marked = marks_survivable_rows(report);
     const std::string season_mask = degree_mask(part_mask) + " ";
     begin_page(report, sink, 6);
     write_title(sink, "TEMPERATURE WORKSHEET SUMMARY");
@@ -153,13 +160,13 @@ void write_worksheet_summary_page(ReportPages& report, ReportSink& sink) {
         for (const auto figure : season_figures) {
             sink.masked(season_mask, row.*figure);
         }
-        if (green && printed) {
+        if (green && marked) {
             sink.text(survivable_mark);
         }
         sink.newline();
         sink.set_colour(colour::cyan);
     }
-    write_survival_note(sink, printed);
+    write_survival_note(sink, marked);
     end_page(report, sink);
 }
 

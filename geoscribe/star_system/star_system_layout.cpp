@@ -200,6 +200,21 @@ StarSystemExtract extract_star_system_lines(const std::vector<std::string>& line
     return extract;
 }
 
+std::string no_marked_world_reason(const std::vector<std::string>& lines,
+                                   const StarSystemExtract& extract) {
+    if (!extract.world_line.empty()) {
+        return {};
+    }
+    const auto holds_marker = [](const std::string& line) { return contains(line, world_marker); };
+    if (extract.detail_sheet_filed && std::any_of(lines.begin() + 1, lines.end(), holds_marker)) {
+        return "has no marked world before its world detail sheet";
+    }
+    if (!lines.empty() && holds_marker(lines.front())) {
+        return "has no marked world: only its first line, the title, holds \">\"";
+    }
+    return "has no marked world (no line holds \">\")";
+}
+
 std::string_view parameter_label(int number) {
     return parameter_labels.at(static_cast<std::size_t>(number));
 }

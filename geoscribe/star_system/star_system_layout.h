@@ -39,6 +39,11 @@ struct StarSystemExtract {
 // line also ends the satellite lines. Reading stops at a line with "WORLD DETAIL SHEET".
 StarSystemExtract extract_star_system_lines(const std::vector<std::string>& lines);
 
+// Why the lines hold no marked world, in words that follow the file's name ("has no marked world
+// (no line holds ">")"); empty when a world is marked.
+std::string no_marked_world_reason(const std::vector<std::string>& lines,
+                                   const StarSystemExtract& extract);
+
 // The 24 parameters, 1-24 (element 0 unused), as texts the way the file has them.
 inline constexpr int parameter_count = 24;
 using StarSystemParameters = std::array<std::string, parameter_count + 1>;

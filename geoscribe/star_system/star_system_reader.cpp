@@ -5,6 +5,7 @@
 #include "standutl/context.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/dialogs/typed_answer.h"
+#include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
@@ -26,6 +27,8 @@ constexpr std::string_view further_worlds_note =
 constexpr std::string_view satellites_note =
     "** NOTE - SATELLITE LINES AFTER THE 7TH NOT LISTED **";
 constexpr std::string_view override_prompt = "Enter number of parameter to override [ACCEPT] ";
+constexpr std::string_view fill_in_hint =
+    "Type the parameters in below, or mark a world with \">\" in its orbit column.";
 
 // The override screen: two columns of twelve, label and value.
 constexpr int rows_per_column = 12;
@@ -56,6 +59,18 @@ void show_reading(Console& console, const StarSystemExtract& extract) {
     }
 }
 
+// A file without a marked world gives empty parameters; the screen says so first, in the words of
+// the command line's message, and keeps saying it while the user fills them in.
+void show_missing_world(Console& console, const std::string& reason) {
+    if (reason.empty()) {
+        return;
+    }
+    console.set_colour(colour::red);
+    console.print_text("This file " + reason + ".");
+    console.set_colour(colour::white);
+    console.print_text(fill_in_hint);
+}
+
 void show_kept_lines(Console& console, const std::vector<std::string>& kept_lines) {
     console.set_colour(colour::white);
     for (std::size_t index = 0; index < kept_lines.size(); ++index) {
@@ -84,21 +99,41 @@ void show_notes(Console& console, const StarSystemExtract& extract) {
     console.set_colour(colour::white);
 }
 
+// A value longer than its column keeps to its row: it is cut to the column's width, its last
+// cell marked, so that a long typed name pushes no row off the screen.
+std::string shown_value(std::string_view value, std::size_t width) {
+    if (value.size() <= width) {
+        return std::string(value);
+    }
+    return std::string(value.substr(0, width - 1)) + standutl::cp437::right_guillemet;
+}
+
+struct ParameterColumn {
+    int label_column;
+    int value_column;
+    std::size_t value_width; // up to a blank before the next column, or to the screen's edge
+};
+constexpr ParameterColumn left_column{left_label_column, left_value_column,
+                                      right_label_column - left_value_column - 1};
+constexpr ParameterColumn right_column{right_label_column, right_value_column,
+                                       standutl::ScreenGrid::cols - right_value_column + 1};
+
 void show_parameter(Console& console, const StarSystemParameters& parameters, int number,
-                    int label_column, int value_column) {
-    console.tab_to(label_column);
+                    const ParameterColumn& column) {
+    console.tab_to(column.label_column);
     console.set_colour(colour::white);
     console.print_text(parameter_label(number), LineEnd::none);
-    console.tab_to(value_column);
+    console.tab_to(column.value_column);
     console.set_colour(colour::cyan);
-    console.print_text(parameters[static_cast<std::size_t>(number)], LineEnd::none);
+    console.print_text(
+        shown_value(parameters[static_cast<std::size_t>(number)], column.value_width),
+        LineEnd::none);
 }
 
 void show_parameters(Console& console, const StarSystemParameters& parameters) {
     for (int k = 1; k <= rows_per_column; ++k) {
-        show_parameter(console, parameters, k, left_label_column, left_value_column);
-        show_parameter(console, parameters, k + rows_per_column, right_label_column,
-                       right_value_column);
+        show_parameter(console, parameters, k, left_column);
+        show_parameter(console, parameters, k + rows_per_column, right_column);
         console.print_text("");
     }
     console.set_colour(colour::white);
@@ -120,7 +155,8 @@ std::string ask_parameter_value(Console& console, int number) {
     });
 }
 
-void review_parameters(Console& console, StarSystemParameters& parameters) {
+void review_parameters(Console& console, StarSystemParameters& parameters,
+                       const std::string& missing_world) {
     for (;;) {
         show_parameters(console, parameters);
         console.print_text("");
@@ -133,6 +169,7 @@ void review_parameters(Console& console, StarSystemParameters& parameters) {
         console.print_text(parameters[static_cast<std::size_t>(number)]);
         parameters[static_cast<std::size_t>(number)] = ask_parameter_value(console, number);
         console.clear_screen();
+        show_missing_world(console, missing_world);
     }
 }
 
@@ -166,11 +203,13 @@ void read_world_from_star_system_lines(standutl::Context& context, WorldRecord& 
     const StarSystemExtract extract = extract_star_system_lines(lines);
     show_reading(console, extract);
     console.clear_screen();
+    const std::string missing_world = no_marked_world_reason(lines, extract);
+    show_missing_world(console, missing_world);
     show_kept_lines(console, extract.kept_lines);
     show_notes(console, extract);
     keep_lines(world, extract.kept_lines);
     StarSystemParameters parameters = parameters_from(extract);
-    review_parameters(console, parameters);
+    review_parameters(console, parameters, missing_world);
     take_over_parameters(parameters, world);
 }
 

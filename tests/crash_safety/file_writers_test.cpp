@@ -96,6 +96,8 @@ const WriterCase writers[] = {
      file_survey_from_command_line},
     // The vehicle program's (vehicle_writers.h).
     {"DesignSavedFromTheMenu", vehicle::lay_jeep, vehicle::resave_from_the_menu, motpost_library},
+    {"DesignSavedUnderANewName", vehicle::lay_jeep_with_notes, vehicle::save_under_a_new_name,
+     motpost_library},
     {"Profile", vehicle::lay_jeep, vehicle::write_the_profile, motpost_library},
     {"DescriptionListDuringABatch", vehicle::lay_designs, vehicle::batch_over_a_directory,
      motpost_library},

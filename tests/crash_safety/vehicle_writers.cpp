@@ -79,8 +79,25 @@ void lay_designs(TestHost& host) {
 void resave_from_the_menu(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
     DesignRecord design = loaded_jeep(host, catalogue);
-    motpost::PostDesignRun run{design, catalogue};
+    motpost::DesignSnapshot saved_design = motpost::design_snapshot(design);
+    motpost::PostDesignRun run{design, catalogue, saved_design};
     motpost::auto_resave(host.context, run);
+}
+
+void lay_jeep_with_notes(TestHost& host) {
+    lay_jeep(host);
+    host.drive_a.write("JEEP.MTN", "Notes on the jeep.\r\n");
+}
+
+// "1" with a new name: the design file, the notes copied from the old name, the profile and the
+// description list.
+void save_under_a_new_name(TestHost& host) {
+    Catalogue catalogue = shipped_catalogue();
+    DesignRecord design = loaded_jeep(host, catalogue);
+    motpost::DirectSaveFiles files(host.context);
+    // The harness reads what became of the files, not the outcome.
+    static_cast<void>(motpost::save_design(host.context, design, catalogue, "A:\\rover.mtd",
+                                           motpost::index_mode::menu_save, files));
 }
 
 // The profile step alone, as a save ends.
@@ -123,13 +140,14 @@ void lay_directory_list(TestHost& host) {
     host.drive_a.write("DIRS.MOT", "NOWHERE\r\nALSO\\NOWHERE\r\n");
 }
 
-// "%": the list kept as it stands (F10) is written back; its directories hold no designs.
+// "%": the list with a line typed under it (F10) is written back; its directories hold no
+// designs.
 void block_batch(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
     DesignRecord design;
     std::string help_root;
-    host.console.key(keys::enter).key(keys::f10);
-    host.console.pause().pause(); // "No files..." twice
+    host.console.key(keys::enter).key(keys::down).key(keys::down).keys("THIRD").key(keys::f10);
+    host.console.pause().pause().pause(); // "No files..." three times
     motpost::block_batch(host.context, design, catalogue, "", help_root);
 }
 
@@ -155,7 +173,7 @@ void lay_state(TestHost& host) {
 // The hand-over state, as "Main Menu" writes it.
 void write_state(TestHost& host) {
     Catalogue catalogue = shipped_catalogue();
-    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib};
+    motpost::HandOverState state{loaded_jeep(host, catalogue), catalogue, host.context.lib, {}};
     motpost::write_state_file(host.drive_a.path() / "STATE.TOML", state);
 }
 

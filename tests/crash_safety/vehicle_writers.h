@@ -14,6 +14,11 @@ using testing_support::TestHost;
 void lay_jeep(TestHost& host);
 // "R" on the menu: the design file, its profile, the description list.
 void resave_from_the_menu(TestHost& host);
+// The sample design with notes beside it.
+void lay_jeep_with_notes(TestHost& host);
+// "1" with a new name: the design file, the notes copied from the old name, the profile, the
+// description list.
+void save_under_a_new_name(TestHost& host);
 // The profile step alone, as a save ends.
 void write_the_profile(TestHost& host);
 

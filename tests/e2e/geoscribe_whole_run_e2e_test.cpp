@@ -3,6 +3,7 @@
 // restart and the end.
 #include "tmux_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,9 @@ TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     const std::string layout = read_file(file);
     SessionOptions options;
     options.directory = drive_a.path();
-    TmuxSession session(program_path("geoscribe").string() + " --seed 2025", options);
+    const fs::path errors = drive_a.path() / "errors.txt";
+    TmuxSession session(program_path("geoscribe").string() + " --seed 2025 2>" + errors.string(),
+                        options);
     ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
 
     read_veltrane(session);
@@ -86,6 +89,12 @@ TEST(GeoscribeWholeRun, FromTheFileToTheFiledSurvey) {
     ASSERT_TRUE(session.wait_for("PAGE 1")) << session.screen();
     session.send_keys({"Q"});
     EXPECT_EQ(session.wait_for_exit(), 0) << session.screen();
+
+    // At the end each world of the run is told with its seed: the command line's, then the
+    // clock's of the restart.
+    const std::string told = read_file(errors);
+    EXPECT_EQ(told.rfind("Veltrane/Tharsis  seed: 2025\nVeltrane/Tharsis  seed: ", 0), 0u) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 2) << told;
 }
 
 } // namespace

@@ -199,6 +199,12 @@ void TmuxSession::type(const std::string& text) {
     tmux({"send-keys", "-t", "0", "-l", text});
 }
 
+void TmuxSession::send_bytes(const std::vector<std::string>& hex_bytes) {
+    std::vector<std::string> arguments = {"send-keys", "-t", "0", "-H"};
+    arguments.insert(arguments.end(), hex_bytes.begin(), hex_bytes.end());
+    tmux(arguments);
+}
+
 void TmuxSession::resize(int width, int height) {
     tmux({"resize-window", "-t", "0", "-x", std::to_string(width), "-y", std::to_string(height)});
 }

@@ -37,6 +37,8 @@ public:
     void send_keys(const std::vector<std::string>& keys);
     // Text typed literally, character by character.
     void type(const std::string& text);
+    // Raw bytes, given in hexadecimal ("e9", "71"), sent to the program at once as they are.
+    void send_bytes(const std::vector<std::string>& hex_bytes);
     void resize(int width, int height);
 
     // The screen as the user sees it, one line per row (UTF-8).

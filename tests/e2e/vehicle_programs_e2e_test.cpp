@@ -2,7 +2,8 @@
 // program hands a sample design to the post-design menu; the features, a recalculation, a save
 // with its profile and description, the profile viewed, notes edited, another design loaded, a
 // batch over the directory with the help-source files; the design handed back to the stand-in
-// and returned; quitting restores the terminal and leaves no state file behind.
+// and returned; quitting restores the terminal and leaves no state file behind. A new design, in
+// no file yet, comes through a batch unchanged and is not quit without a question.
 #include "standutl/format/text_util.h"
 #include "temp_dir.h"
 #include "tmux_session.h"
@@ -115,11 +116,11 @@ TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
     ASSERT_TRUE(session.wait_for("(Not changed)")) << session.screen();
     EXPECT_TRUE(session.wait_for("Auto Resave (A:\\rover.mtd)")) << session.screen();
     EXPECT_TRUE(fs::exists(drive_a.path() / "rover.mtd"));
-    EXPECT_TRUE(fs::exists(drive_a.path() / "rover.MTP"));
+    EXPECT_TRUE(fs::exists(drive_a.path() / "rover.mtp"));
 
     // Its profile in the viewer.
     session.send_keys({"3"});
-    ASSERT_TRUE(session.wait_for("A:\\rover.MTP Select new file")) << session.screen();
+    ASSERT_TRUE(session.wait_for("A:\\rover.mtp Select new file")) << session.screen();
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("PgUp PgDn Home End Esc")) << session.screen();
     EXPECT_NE(session.rows().at(0).find("Jeep Rover"), std::string::npos) << session.screen();
@@ -128,13 +129,13 @@ TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
 
     // Its notes in the window below the header, kept with F10.
     session.send_keys({"4"});
-    ASSERT_TRUE(session.wait_for("A:\\rover.MTN Select new file")) << session.screen();
+    ASSERT_TRUE(session.wait_for("A:\\rover.mtn Select new file")) << session.screen();
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("F10=Done, ^Q=Abandon")) << session.screen();
     session.type("Scout car of the ridge patrol");
     session.send_keys({"F10"});
     ASSERT_TRUE(session.wait_for("(Changed)")) << session.screen();
-    EXPECT_EQ(read_file(drive_a.path() / "rover.MTN").rfind("Scout car of the ridge patrol", 0),
+    EXPECT_EQ(read_file(drive_a.path() / "rover.mtn").rfind("Scout car of the ridge patrol", 0),
               0u);
 
     // Another sample design loaded; the selector lists the saved one with its description.
@@ -186,6 +187,49 @@ TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
     EXPECT_EQ(standutl::trim_trailing_blanks(session.rows().at(6).substr(0, 36)), design_name);
 
     session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+    EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos) << session.screen();
+    EXPECT_FALSE(state_files_left());
+}
+
+// The stand-in hands over a new design: no file holds it. A batch re-saves the directory and the
+// new design is in memory after it, "(Changed)" as before; "Q" asks, "No" keeps it, "Yes" quits.
+TEST_F(VehiclePrograms, ANewDesignComesThroughABatchAndIsNotQuitWithoutAQuestion) {
+    TmuxSession session(wrapped_motoria(""), options);
+    ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
+    session.send_keys({"Space"});
+    ASSERT_TRUE(session.wait_for("(Changed)")) << session.screen();
+    const std::vector<std::string> before_batch = header_rows(session);
+    const std::string name_row = session.rows().at(6);
+
+    session.send_keys({"5"});
+    ASSERT_TRUE(session.wait_for("Give directory spec")) << session.screen();
+    session.type("A:\\");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Create QH feeder files")) << session.screen();
+    session.send_keys({"Enter"}); // "Do not create"
+    ASSERT_TRUE(session.wait_for("Complete. Press any key", batch_timeout)) << session.screen();
+    EXPECT_TRUE(any_row_holds(session, {"1 of 10 A:\\"})) << session.screen();
+    EXPECT_TRUE(fs::exists(drive_a.path() / "JEEP.MTP"));
+    session.send_keys({"Space"});
+    ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
+    EXPECT_EQ(header_rows(session), before_batch);
+    EXPECT_EQ(session.rows().at(6), name_row);
+    EXPECT_NE(name_row.find("(Changed)"), std::string::npos) << name_row;
+    EXPECT_EQ(session.rows().at(15), "              R             Auto Resave") << session.screen();
+
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("The design is not saved. Quit anyway?")) << session.screen();
+    EXPECT_EQ(session.rows().at(22).rfind("No Yes", 0), 0u) << session.screen();
+    EXPECT_EQ(header_rows(session), before_batch);
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
+    EXPECT_EQ(session.rows().at(6), name_row);
+    EXPECT_TRUE(state_files_left());
+
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("The design is not saved. Quit anyway?")) << session.screen();
+    session.send_keys({"Right", "Enter"});
     ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
     EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos) << session.screen();
     EXPECT_FALSE(state_files_left());

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const motpost::HandOverState again = motpost::parse_state(motpost::state_text(state), source);
     fuzzing::require(again.design == state.design && again.catalogue == state.catalogue &&
-                         again.library == state.library,
+                         again.library == state.library && again.saved_design == state.saved_design,
                      "a state written and read back is the same");
 
     fuzzing::ScratchProgram program(motpost::program_options);

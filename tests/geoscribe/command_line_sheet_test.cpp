@@ -158,6 +158,9 @@ TEST(CommandLineSheet, ThePrintedSeedMakesTheSameWorldAgain) {
             << printed;
     }
     EXPECT_EQ(run(sample_file, SheetOutput::sheet, 1234567.89).errors, "seed: 1234567.89\n");
+    // The web page's footer gives the seed with the same digits.
+    EXPECT_TRUE(contains(run(sample_file, SheetOutput::html, 1234567.89).output,
+                         "Generation date: 12-31-2026, seed 1234567.89</footer>"));
     // Another seed does make another world, so the comparison above means something.
     EXPECT_NE(run(sample_file, SheetOutput::sheet, 1234568).output,
               run(sample_file, SheetOutput::sheet, 1234567.89).output);
@@ -178,6 +181,21 @@ std::string visible_text(const std::string& page) {
     return text;
 }
 
+// A sheet's figure as the page shows it: one written after the mask's "%" for want of room stands
+// whole, its digits grouped ("%9552.05" is 9,552.05).
+std::string page_form(const std::string& item) {
+    if (item.front() != '%') {
+        return item;
+    }
+    std::string figure = item.substr(1);
+    const std::size_t digits_end = figure.find_first_not_of("0123456789");
+    for (std::size_t at = digits_end == std::string::npos ? figure.size() : digits_end; at > 3;
+         at -= 3) {
+        figure.insert(at - 3, ",");
+    }
+    return figure;
+}
+
 TEST(CommandLineSheet, TheWebPageShowsEveryFigureOfTheSheetFromTheSameSeed) {
     const SheetRun page = run(sample_file, SheetOutput::html);
     EXPECT_EQ(page.status, 0);
@@ -192,13 +210,16 @@ TEST(CommandLineSheet, TheWebPageShowsEveryFigureOfTheSheetFromTheSameSeed) {
     int figures = 0;
     while (sheet >> item) {
         if (item.find_first_of("0123456789") != std::string::npos) {
-            EXPECT_NE(shown.find(item), std::string::npos) << item;
+            EXPECT_NE(shown.find(page_form(item)), std::string::npos) << item;
             ++figures;
         }
     }
+    // A figure too wide for its mask is the figure itself on the page, not the mask's "%".
+    EXPECT_TRUE(contains(text_sheet, "Seismic stress    : %9552.05"));
+    EXPECT_EQ(shown.find('%' + std::string("9552")), std::string::npos);
     EXPECT_GT(figures, 250);
     for (const char* expected :
-         {"Veltrane/Tharsis", "B-867A98-C", "G2 V", "42,373,381,670", "%9552.05",
+         {"Veltrane/Tharsis", "B-867A98-C", "G2 V", "42,373,381,670", "9,552.05",
           "Standard, salt oceans", "Rep: Several Councils (All)",
           "One group eats other's leftovers - Certain races", "Interstellar: Aloof",
           "Generation date: 12-31-2026", "seed 2025"}) {

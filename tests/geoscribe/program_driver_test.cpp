@@ -1,10 +1,16 @@
+#include "geoscribe/command_line_sheet.h"
 #include "geoscribe/program_driver.h"
+#include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
+#include "standutl/testing/fixed_clock.h"
 #include "test_host.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +230,80 @@ TEST(RunProgramOnAnEmptyDrive, TheOlderEditingPathFindsNoFile) {
     host.console.key("2").line("E").line("");
     EXPECT_THROW(run_program(host.context), ScriptExhausted);
     EXPECT_EQ(host.row(2), "File not found");
+}
+
+// The interactive program over the fixture systems, each run with dice of its own seed.
+class Interactive : public ::testing::Test {
+protected:
+    Interactive() { host.drives.map('A', std::string(FIXTURE_DIR) + "/systems"); }
+
+    // Menu entry 1, drive A, the file of that number, the parameters accepted and the tilt kept.
+    void generate_from_file(const std::string& number) {
+        host.console.key("1").key(standutl::keys::enter).key(number).key(standutl::keys::enter);
+        host.console.line("0").line("");
+    }
+    void restart() { host.console.key("8").key(standutl::keys::enter); }
+
+    template <typename Ending>
+    void run(std::optional<double> first_seed) {
+        EXPECT_THROW(
+            run_interactive([this](standutl::Dice& dice) { return host.context_with(dice); },
+                            host.clock, first_seed, worlds),
+            Ending);
+    }
+
+    std::string told() const {
+        std::ostringstream errors;
+        write_seeded_worlds(worlds, errors);
+        return errors.str();
+    }
+
+    testing_support::TestHost host;
+    std::vector<SeededWorld> worlds;
+};
+
+TEST_F(Interactive, EveryWorldOfTheRunIsToldWithItsSeed) {
+    generate_from_file("4"); // RINGED.STM, from the seed of the command line
+    restart();
+    generate_from_file("2"); // GIANT.STM, from the clock's seed at 45123.45 s
+    restart();
+    host.console.keys("q"); // the third run ends at the menu, without a world
+    run<ProgramEnd>(7);
+    EXPECT_EQ(told(), "Thessaly  seed: 7\nMarrow Deep  seed: 2025\n");
+    EXPECT_TRUE(host.console.script_done());
+}
+
+TEST_F(Interactive, AWorldIsToldAsSoonAsItIsMadeAndNamedInUnicode) {
+    run<ScriptExhausted>(std::nullopt);
+    EXPECT_EQ(told(), ""); // nothing made yet
+    generate_from_file("4");
+    run<ScriptExhausted>(1234567.89); // the program stops on page 1
+    EXPECT_EQ(told(), "Thessaly  seed: 1234567.89\n");
+    worlds = {{"Kor\x82", 2.5}}; // code page 437 for "é"
+    EXPECT_EQ(told(), "Koré  seed: 2.5\n");
+}
+
+TEST_F(Interactive, TheToldSeedMakesTheSameWorldOnTheCommandLine) {
+    generate_from_file("4");
+    run<ScriptExhausted>(7);
+    ASSERT_EQ(worlds.size(), 1u);
+    standutl::FixedClock clock{0, "12-31-2026"};
+    std::ostringstream sheet;
+    std::ostringstream errors;
+    ASSERT_EQ(run_command_line_sheet({std::filesystem::path(FIXTURE_DIR) / "systems" / "RINGED.STM",
+                                      worlds[0].seed, SheetOutput::sheet, false},
+                                     clock, sheet, errors),
+              0);
+    // Page 1 on the screen is page 1 of the sheet, line by line below the header.
+    EXPECT_EQ(host.row(4).substr(0, 13), "World Profile");
+    std::istringstream lines(sheet.str());
+    std::string line;
+    for (int row = 1; row <= 16 && std::getline(lines, line); ++row) {
+        if (row > 2) {
+            const std::string printed = standutl::cp437::from_utf8(line.substr(0, line.find('\r')));
+            EXPECT_EQ(host.row(row), standutl::trim_trailing_blanks(printed)) << "row " << row;
+        }
+    }
 }
 
 } // namespace

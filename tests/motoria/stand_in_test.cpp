@@ -43,6 +43,7 @@ TEST_F(StandInState, WithoutADesignFileTheStateHoldsANewDesign) {
     motpost::reset_design(reset);
     reset.program_version = motpost::stand_in_version;
     EXPECT_EQ(state.design, reset);
+    EXPECT_TRUE(motpost::design_is_unsaved(state.design, state.saved_design));
 }
 
 TEST_F(StandInState, ADesignFileIsLoadedRecalculatedAndNamed) {
@@ -57,6 +58,7 @@ TEST_F(StandInState, ADesignFileIsLoadedRecalculatedAndNamed) {
     EXPECT_EQ(state.design.available_volume, 4 * 13.5f);
     EXPECT_EQ(state.design.changed, 0);
     EXPECT_EQ(state.design.program_version, motpost::stand_in_version);
+    EXPECT_FALSE(motpost::design_is_unsaved(state.design, state.saved_design));
 }
 
 TEST_F(StandInState, AFileThatCannotBeUsedIsRefusedWithTheReason) {

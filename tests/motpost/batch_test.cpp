@@ -68,6 +68,9 @@ protected:
     void answer_create(std::string_view root) {
         host.console.key(keys::home).key(keys::enter).keys(root).key(keys::enter);
     }
+    // The batch stops in its next wait, what it shows there on the screen: the script holds a
+    // typed line where the batch waits for a key.
+    void stop_in_next_wait() { host.console.line(""); }
     // Every wait of the batch runs out.
     void let_waits_pass(int designs) {
         for (int k = 0; k < designs; ++k) {
@@ -141,6 +144,36 @@ TEST_F(BatchTest, TheProgressListMarksTheDesignsThatDoNotFitAndSavesThemAllTheSa
     // The description keeps its fit mark whole after a 30-character name.
     EXPECT_NE(read("TANKS/DESCRIPT.ION").find("TL" + standutl::tl_to_digit(15) + " (V) No\r\n"),
               std::string::npos);
+}
+
+// The listing names "jeep2.mtd" as "JEEP2.MTD"; its profile follows the host's spelling, and an
+// old profile found without regard to case keeps its own name.
+TEST_F(BatchTest, TheProfilesFollowTheDesignFilesAsTheHostSpellsThem) {
+    save_fixture("TANKS/jeep2.mtd", fixture_design("Jeep", 4));
+    save_fixture("TANKS/Truck.Mtd", fixture_design("Truck", 8));
+    host.drive_a.write("TANKS/TRUCK.MTP", "an old profile\r\n");
+    answer_do_not_create();
+    let_waits_pass(2);
+    run_batch("A:\\TANKS");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(host.drive_a.path() / "TANKS")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DESCRIPT.ION", "TRUCK.MTP", "Truck.Mtd",
+                                               "jeep2.mtd", "jeep2.mtp"}));
+}
+
+// "j of N": N is the number of designs in the directory from the first line on.
+TEST_F(BatchTest, TheProgressLineCountsTheDesignsOfTheDirectory) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    save_fixture("TANKS/TRUCK.MTD", fixture_design("Truck", 8));
+    const std::vector<std::string> listed = host.drives.list("A:\\TANKS\\", "*.MTD");
+    answer_do_not_create();
+    stop_in_next_wait();
+    EXPECT_THROW(run_batch("A:\\TANKS"), standutl::ScriptMismatch);
+    EXPECT_EQ(host.row(5), " 1 of 2 A:\\TANKS\\" + listed[0] + " done " + check_mark);
+    EXPECT_EQ(host.row(6), "");
 }
 
 TEST_F(BatchTest, ADesignThatCannotBeLoadedIsListedAndNotSaved) {
@@ -258,10 +291,6 @@ TEST_F(BatchTest, QDuringTheBatchEndsTheProgramWithTheSavedDesignsDescribed) {
     EXPECT_FALSE(exists("HELP/MOTQH.TXT"));
 }
 
-std::string padded_line(std::string_view text) {
-    return fit_width(text, 80);
-}
-
 TEST_F(BatchTest, TheBlockBatchRunsEveryListedDirectoryAndKeepsTheList) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
     save_fixture("TRUCKS/TRUCK.MTD", fixture_design("Truck", 8));
@@ -278,11 +307,42 @@ TEST_F(BatchTest, TheBlockBatchRunsEveryListedDirectoryAndKeepsTheList) {
     EXPECT_TRUE(host.console.script_done());
     EXPECT_TRUE(exists("TANKS/JEEP.MTP"));
     EXPECT_TRUE(exists("TRUCKS/TRUCK.MTP"));
-    const std::vector<std::string> written =
-        standutl::read_text_lines(host.drive_a.path() / "DIRS.MOT").lines;
-    ASSERT_EQ(written.size(), 15u);
-    EXPECT_EQ(written[0], padded_line("TANKS"));
-    EXPECT_EQ(written[3], padded_line("A:\\TRUCKS"));
+    // Written back as the lines stand: no blanks after them and no empty lines after the last.
+    EXPECT_EQ(read("DIRS.MOT"), "TANKS\r\n\r\n\r\nA:\\TRUCKS\r\n");
+}
+
+TEST_F(BatchTest, TheBlockBatchWritesBackTheListAsTyped) {
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    host.console.key(keys::enter); // drive A, which has no DIRS.MOT yet
+    host.console.keys("TANKS").key(keys::f10);
+    answer_do_not_create();
+    let_waits_pass(1);
+    block_batch(host.context, design, catalogue, "", help_root);
+
+    EXPECT_TRUE(host.console.script_done());
+    EXPECT_EQ(read("DIRS.MOT"), "TANKS\r\n");
+}
+
+// A listed directory that is not there, or holds no designs, is named, and the next one runs.
+TEST_F(BatchTest, TheBlockBatchNamesADirectoryWithoutDesignsAndGoesOn) {
+    for (const char* listed : {"NOSUCH", "EMPTY"}) {
+        TestHost fresh{program_options};
+        fs::create_directory(fresh.drive_a.path() / "EMPTY");
+        fresh.drive_a.write("DIRS.MOT", testing_support::crlf_lines({listed}));
+        fresh.console.key(keys::enter).key(keys::f10).line(""); // stops in the wait
+        EXPECT_THROW(block_batch(fresh.context, design, catalogue, "", help_root),
+                     standutl::ScriptMismatch);
+        EXPECT_EQ(fresh.row(2), "No files in A:\\" + std::string(listed) + "\\");
+    }
+
+    save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
+    host.drive_a.write("DIRS.MOT", testing_support::crlf_lines({"NOSUCH", "TANKS"}));
+    host.console.key(keys::enter).key(keys::f10).pause();
+    answer_do_not_create();
+    let_waits_pass(1);
+    block_batch(host.context, design, catalogue, "", help_root);
+    EXPECT_TRUE(host.console.script_done());
+    EXPECT_TRUE(exists("TANKS/JEEP.MTP"));
 }
 
 TEST_F(BatchTest, TheBlockBatchShowsAllFifteenLinesAndAbandoningRunsNothing) {

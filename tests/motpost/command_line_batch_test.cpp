@@ -162,7 +162,8 @@ TEST_F(Resave, ADesignOrDirectoryItCannotReadIsStatusTwoAndTheOthersAreSaved) {
     EXPECT_EQ(run.status, exit_status::unreadable);
     EXPECT_THAT(run.output, HasSubstr(" " + (designs / "BROKEN.MTD").string() +
                                       " not loaded: " + (designs / "BROKEN.MTD").string()));
-    EXPECT_THAT(run.errors, HasSubstr("nowhere"));
+    EXPECT_EQ(run.errors,
+              "motpost: no such directory: " + (dir.path() / "nowhere").string() + "\n");
     EXPECT_EQ(read_file(designs / "BROKEN.MTD"), broken);
     EXPECT_FALSE(fs::exists(designs / "BROKEN.MTP"));
     EXPECT_TRUE(fs::exists(designs / "JEEP.MTP"));

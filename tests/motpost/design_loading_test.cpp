@@ -380,6 +380,120 @@ TEST_F(DesignLoading, ASaveDescribesTheDesignAndTheProfileInOneRewriteOfTheList)
                                                      description + "\r\n");
 }
 
+// Saving JEEP as jeep2 in a directory of its own: the names made from "jeep2.mtd" are spelt
+// like it, and the notes of JEEP go with the design, copied before the profile, which holds them.
+struct SaveUnderANewName : DesignLoading {
+    SaveUnderANewName() {
+        design.design_file = "A:\\JEEP.MTD";
+        put_design_file("JEEP.MTD", design);
+    }
+
+    SaveOutcome save_as(std::string_view file) {
+        return save_design(host.context, design, catalogue, file, index_mode::menu_save, files);
+    }
+    bool exists(const std::string& name) const {
+        return std::filesystem::exists(host.drive_a.path() / name);
+    }
+    // The host's names in the directory, sorted.
+    std::vector<std::string> names() const {
+        std::vector<std::string> listed;
+        for (const auto& entry : std::filesystem::directory_iterator(host.drive_a.path())) {
+            listed.push_back(entry.path().filename().string());
+        }
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    }
+
+    DesignRecord design = vtol_scout();
+    const std::string notes = "Built for the border patrol.\r\nTwo crew.\r\n";
+};
+
+TEST_F(SaveUnderANewName, TakesTheNotesAlongBeforeTheProfile) {
+    host.drive_a.write("JEEP.MTN", notes);
+    const SaveOutcome outcome = save_as("A:\\jeep2.mtd");
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(design.design_file, "A:\\jeep2.mtd");
+    EXPECT_EQ(names(), (std::vector<std::string>{"DESCRIPT.ION", "JEEP.MTD", "JEEP.MTN",
+                                                 "jeep2.mtd", "jeep2.mtn", "jeep2.mtp"}));
+    EXPECT_EQ(host.drive_a.read("jeep2.mtn"), notes);
+    EXPECT_EQ(host.drive_a.read("JEEP.MTN"), notes);
+    EXPECT_THAT(host.drive_a.read("jeep2.mtp"), HasSubstr("Built for the border patrol.\r\n"));
+}
+
+TEST_F(SaveUnderANewName, CopiesNoNotesWhereThereAreNoneToCopyOrTheNewNameHasItsOwn) {
+    struct Case {
+        const char* what;
+        const char* old_file;  // the design's file before the save
+        const char* old_notes; // written beside it, or nullptr
+        const char* new_notes; // already there under the new name, or nullptr
+        const char* saved_as;
+        const char* notes_after; // of the new name, or nullptr for none
+    };
+    const Case cases[] = {
+        {"no old notes", "A:\\JEEP.MTD", nullptr, nullptr, "A:\\jeep2.mtd", nullptr},
+        {"the new name has notes", "A:\\JEEP.MTD", "JEEP.MTN", "jeep2.mtn", "A:\\jeep2.mtd",
+         "jeep2 notes\r\n"},
+        {"no design file before", "", "JEEP.MTN", nullptr, "A:\\jeep2.mtd", nullptr},
+        {"the same file in another case", "A:\\JEEP.MTD", "JEEP.MTN", nullptr, "A:\\jeep.mtd",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(host.drive_a.path())) {
+            std::filesystem::remove(entry.path());
+        }
+        put_design_file("JEEP.MTD", design);
+        design.design_file = c.old_file;
+        if (c.old_notes) {
+            host.drive_a.write(c.old_notes, notes);
+        }
+        if (c.new_notes) {
+            host.drive_a.write(c.new_notes, "jeep2 notes\r\n");
+        }
+        EXPECT_EQ(save_as(c.saved_as).message, "") << c.what;
+        EXPECT_EQ(exists("jeep2.mtn") || exists("jeep.mtn"), c.notes_after != nullptr) << c.what;
+        if (c.notes_after) {
+            EXPECT_EQ(host.drive_a.read("jeep2.mtn"), c.notes_after) << c.what;
+        }
+        EXPECT_EQ(host.drive_a.read("JEEP.MTN").empty(), c.old_notes == nullptr) << c.what;
+    }
+}
+
+TEST_F(SaveUnderANewName, NotesThatCannotBeCopiedStopTheSaveAfterTheDesignFile) {
+    std::filesystem::create_directory(host.drive_a.path() / "JEEP.MTN");
+    const SaveOutcome outcome = save_as("A:\\jeep2.mtd");
+    EXPECT_TRUE(outcome.saved);
+    EXPECT_THAT(outcome.message, HasSubstr("Design saved, but not its notes: "));
+    EXPECT_EQ(design.changed, 0);
+    EXPECT_EQ(design.design_file, "A:\\jeep2.mtd");
+    EXPECT_TRUE(exists("jeep2.mtd"));
+    EXPECT_FALSE(exists("jeep2.mtn"));
+    EXPECT_FALSE(exists("jeep2.mtp"));
+    EXPECT_FALSE(exists("DESCRIPT.ION"));
+}
+
+// A file of the name found without regard to case is written over under its own name, and the
+// names made from the design file's name follow the design file as the host spells it.
+TEST_F(SaveUnderANewName, AnExistingFileKeepsItsOwnName) {
+    put_design_file("JEEP2.MTD", design);
+    host.drive_a.write("Jeep2.Mtp", "an old profile\r\n");
+    host.drive_a.write("JEEP.MTN", notes);
+    EXPECT_EQ(save_as("A:\\jeep2.mtd").message, "");
+    EXPECT_EQ(design.design_file, "A:\\JEEP2.MTD");
+    EXPECT_EQ(names(), (std::vector<std::string>{"DESCRIPT.ION", "JEEP.MTD", "JEEP.MTN",
+                                                 "JEEP2.MTD", "JEEP2.MTN", "Jeep2.Mtp"}));
+    EXPECT_THAT(host.drive_a.read("Jeep2.Mtp"), HasSubstr("Two crew.\r\n"));
+}
+
+// The listing shows "JEEP2.MTD" for the host's "jeep2.mtd": the loaded design's file is the
+// host's, so that its notes and profile are "jeep2.mtn" and "jeep2.mtp".
+TEST_F(DesignLoading, ALoadedDesignKeepsItsFileAsTheHostSpellsIt) {
+    put_design_file("jeep2.mtd", vtol_scout());
+    DesignRecord loaded;
+    ASSERT_TRUE(load(loaded, "A:\\JEEP2.MTD").loaded);
+    EXPECT_EQ(loaded.design_file, "A:\\jeep2.mtd");
+}
+
 TEST_F(DesignLoading, ASaveThenALoadGiveTheDesignBack) {
     DesignRecord design = vtol_scout();
     fixture::calculate_as_loaded(design, catalogue);

@@ -62,7 +62,8 @@ struct PostDesignMenu : ::testing::Test {
     testing_support::TestHost host{program_options};
     DesignRecord design;
     Catalogue catalogue;
-    PostDesignRun run{design, catalogue};
+    DesignSnapshot saved_design;
+    PostDesignRun run{design, catalogue, saved_design};
 };
 
 TEST_F(PostDesignMenu, WithoutADesignFileTheRowsCarryNoNames) {
@@ -150,8 +151,59 @@ TEST_F(PostDesignMenu, MainMenuLeavesTheLoopAndQuitEndsTheProgram) {
     run_post_design_menu(host.context, run);
     EXPECT_TRUE(host.console.script_done());
 
+    saved_design = design_snapshot(design);
     host.console.key("q");
     EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ProgramEnd);
+}
+
+// "Q" wherever it ends the program (the menu, the choice of the profile to view, the wait after
+// a batch's "No files...") comes back to the menu, which asks before it gives up unsaved work.
+TEST_F(PostDesignMenu, QuitAsksFirstWhenTheDesignIsNotSaved) {
+    saved_design = design_snapshot(design);
+    design.tl = 9; // what the file holds is no more what a save would write
+    const DesignRecord before = design;
+    const std::vector<std::vector<std::string>> ways_to_q = {
+        {"q"}, {"3", "q"}, {"5", keys::enter, "q"}};
+    for (const auto& keys_before : ways_to_q) {
+        for (const bool answer : {false, true}) {
+            for (const std::string& key : keys_before) {
+                host.console.key(key);
+            }
+            if (!answer) {
+                run_until_script_ends();
+                EXPECT_EQ(host.row(6), "The design is not saved. Quit anyway?") << keys_before[0];
+                EXPECT_EQ(fg_at(6, 1), colour::red);
+                EXPECT_EQ(host.row(23), "No Yes");
+                EXPECT_EQ(host.console.screen().cell(23, 1).bg, colour::white); // "No" chosen
+                EXPECT_EQ(host.row(2).substr(0, 5), "AVAIL");
+                continue;
+            }
+            // Enter: "No", and the menu again with the design as it was.
+            expect_menu_after(keys::enter);
+            EXPECT_EQ(design, before);
+        }
+    }
+    host.console.key("q").key(keys::right).key(keys::enter);
+    EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ProgramEnd);
+    EXPECT_TRUE(host.console.script_done());
+}
+
+TEST_F(PostDesignMenu, QuitInTheQuestionQuitsToo) {
+    host.console.key("q").key("q");
+    EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ProgramEnd);
+    EXPECT_TRUE(host.console.script_done());
+}
+
+// The changed flag says "recalculated": SPACE sets it, but a design that a save would write as
+// it was loaded is quit without a question.
+TEST_F(PostDesignMenu, ARecalculatedButSavedDesignQuitsAtOnce) {
+    host.console.key(" ");
+    run_until_script_ends();
+    saved_design = design_snapshot(design);
+    host.console.key(" ").key("q");
+    EXPECT_THROW(run_post_design_menu(host.context, run), standutl::ProgramEnd);
+    EXPECT_EQ(design.changed, 1);
+    EXPECT_TRUE(host.console.script_done());
 }
 
 TEST_F(PostDesignMenu, TheBossKeyBlanksTheScreenAndTheMenuComesBack) {
@@ -349,7 +401,8 @@ TEST_F(MenuDesignFiles, ASaveAsksForTheFileWritesItAndLeavesTheDesignNotChanged)
     run_until_script_ends();
     EXPECT_EQ(design.design_file, "A:\\scout.mtd");
     EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.mtd"));
-    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.MTP"));
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "scout.mtp"));
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "scout.MTP"));
     EXPECT_EQ(design.changed, 0);
     EXPECT_EQ(host.row(7), "Name: Scout car                     (Not changed)");
     EXPECT_EQ(host.row(16), "              R             Auto Resave (A:\\scout.mtd)");
@@ -398,6 +451,23 @@ TEST_F(MenuDesignFiles, ASaveIntoAReadOnlyDirectoryKeepsTheDesignAndItsChangedMa
     EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "TANKS" / "SCOUT.MTP"));
 }
 
+// The file layer names the host's path in the host's letters (UTF-8); on the screen they are the
+// program's, as every name of a listing is: "déjà", not "d├⌐j├á".
+TEST_F(MenuDesignFiles, AHostPathInAMessageIsShownInItsOwnLetters) {
+    const std::string host_directory = "d\xC3\xA9j\xC3\xA0";
+    const std::string shown_directory = "d\x82j\x85";
+    // A name longer than a directory takes: the file cannot be made.
+    const std::string name = std::string(252, 'S') + ".MTD";
+    std::filesystem::create_directory(host.drive_a.path() / host_directory);
+    design.design_file = "A:\\" + shown_directory + "\\" + name;
+    host.console.key("R");
+    run_until_script_ends();
+    const std::string screen = host.screen();
+    EXPECT_NE(screen.find("cannot write "), std::string::npos) << screen;
+    EXPECT_NE(screen.find("/" + shown_directory + "/SSS"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find(host_directory), std::string::npos) << screen;
+}
+
 TEST_F(MenuDesignFiles, ALoadTakesTheChosenFileAndLeavesTheDesignNotChanged) {
     DesignRecord other = fixture::new_design(9);
     other.name = padded_name("Hauler");
@@ -437,28 +507,85 @@ TEST_F(MenuDesignFiles, AFailedLoadSaysSoUnderTheHeaderAndKeepsTheDesign) {
     expect_menu_after(" ");
 }
 
-TEST_F(MenuDesignFiles, FiveResavesTheDirectoryGivenWithTheStandardOneOffered) {
+// The batch loads each design of the directory in a record of its own: the user's design, with
+// its changes not saved, is the one in memory afterwards, however the batch ended.
+TEST_F(MenuDesignFiles, FiveResavesTheDirectoryGivenAndKeepsTheUsersDesign) {
     DesignRecord other = fixture::new_design(9);
+    other.name = padded_name("Hauler");
     other.slot(slot::computer).value1 = fixture::model_1;
     std::filesystem::create_directory(host.drive_a.path() / "FLEET");
     motpost::write_design_file(host.drive_a.path() / "FLEET" / "HAULER.MTD", other);
     run.working_directory = "A:\\FLEET\\";
+    design.design_file = "A:\\SCOUT.MTD";
+    const DesignRecord before = design;
+    draw_post_design_menu(host.context, run);
+    const std::vector<std::string> header = {host.row(1), host.row(2), host.row(3), host.row(4)};
     host.console.key("5");
     run_until_script_ends();
     EXPECT_EQ(host.row(23), "Give directory spec A:\\FLEET\\");
 
-    // The offered directory, then "Do not create" (preselected) for the help-source files.
-    host.console.key("5").key(keys::enter).key(keys::enter);
-    run_until_script_ends();
-    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "FLEET" / "HAULER.MTP"));
-    EXPECT_EQ(design.design_file, "A:\\FLEET\\HAULER.MTD");
-    EXPECT_EQ(host.row(5), menu_title_row);
+    // The offered directory, then "Do not create" (preselected) for the help-source files; the
+    // batch ends when its waits pass, or with "Q" in one of them (and "No" to the question).
+    for (const bool quit_in_a_wait : {false, true}) {
+        host.console.key("5").key(keys::enter).key(keys::enter);
+        if (quit_in_a_wait) {
+            host.console.key("q").key(keys::enter);
+        } else {
+            host.console.pause().pause();
+        }
+        run_until_script_ends();
+        EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "FLEET" / "HAULER.MTP"));
+        EXPECT_EQ(design, before);
+        EXPECT_EQ(host.row(5), menu_title_row);
+        EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+        EXPECT_EQ(host.row(16), "              R             Auto Resave (A:\\SCOUT.MTD)");
+        EXPECT_EQ((std::vector<std::string>{host.row(1), host.row(2), host.row(3), host.row(4)}),
+                  header);
+        std::filesystem::remove(host.drive_a.path() / "FLEET" / "HAULER.MTP");
+    }
 }
 
 TEST_F(MenuDesignFiles, PercentRunsTheBlockBatchFromTheDriveQuestion) {
     host.console.key("%");
     run_until_script_ends();
     EXPECT_EQ(host.row(20), "Select disk drive");
+}
+
+TEST_F(MenuDesignFiles, TheBlockBatchKeepsTheUsersDesignToo) {
+    DesignRecord other = fixture::new_design(9);
+    other.name = padded_name("Hauler");
+    std::filesystem::create_directory(host.drive_a.path() / "FLEET");
+    motpost::write_design_file(host.drive_a.path() / "FLEET" / "HAULER.MTD", other);
+    host.drive_a.write("DIRS.MOT", "FLEET\r\n");
+    const DesignRecord before = design;
+    // Drive A, the list as it stands, "Do not create", and the waits.
+    host.console.key("%").key(keys::enter).key(keys::f10).key(keys::enter).pause().pause();
+    run_until_script_ends();
+    EXPECT_TRUE(std::filesystem::exists(host.drive_a.path() / "FLEET" / "HAULER.MTP"));
+    EXPECT_EQ(design, before);
+    EXPECT_EQ(host.row(7), "Name: Scout car                     (Changed)");
+}
+
+TEST_F(MenuDesignFiles, ALoadOrASaveTakesTheSnapshotAndAFailedOneDoesNot) {
+    DesignRecord other = fixture::new_design(9);
+    other.slot(slot::computer).value1 = fixture::model_1;
+    motpost::write_design_file(host.drive_a.path() / "HAULER.MTD", other);
+    host.drive_a.write("SHORT.MTD", "Short\r\n 15 \r\n");
+    ASSERT_TRUE(design_is_unsaved(design, saved_design));
+    // A load that fails: the design is as unsaved as before.
+    host.console.key("2").key(keys::enter).key("2").key(keys::enter).key(" ");
+    run_until_script_ends();
+    EXPECT_TRUE(design_is_unsaved(design, saved_design));
+
+    host.console.key("2").key(keys::enter).key("1").key(keys::enter);
+    run_until_script_ends();
+    EXPECT_EQ(design.design_file, "A:\\HAULER.MTD");
+    EXPECT_FALSE(design_is_unsaved(design, saved_design));
+
+    design.tl = 9;
+    host.console.key("R");
+    run_until_script_ends();
+    EXPECT_FALSE(design_is_unsaved(design, saved_design));
 }
 
 } // namespace

@@ -448,6 +448,15 @@ TEST(ProfileNames, TheLastThreeCharactersGiveWay) {
     EXPECT_EQ(profile_name_of("AB"), "MTP");
 }
 
+// The names made from a design file's name follow the case of its extension, letter by letter.
+TEST(ProfileNames, FollowTheCaseOfTheExtension) {
+    EXPECT_EQ(profile_name_of("A:\\jeep2.mtd"), "A:\\jeep2.mtp");
+    EXPECT_EQ(notes_name_of("A:\\jeep2.mtd"), "A:\\jeep2.mtn");
+    EXPECT_EQ(notes_name_of("A:\\Jeep2.Mtd"), "A:\\Jeep2.Mtn");
+    EXPECT_EQ(profile_name_of("A:\\JEEP2.MTD"), "A:\\JEEP2.MTP");
+    EXPECT_EQ(profile_name_of("a1"), "mTP");
+}
+
 // A small wheeled vehicle of the test catalogue, costed by the recalculation itself.
 DesignRecord calculated_jeep(Catalogue& catalogue) {
     DesignRecord design = fixture::new_design(4);

@@ -48,6 +48,8 @@ HandOverState sample_state() {
     state.library.file_pattern = "*.MTD";
     state.library.colour_scheme = "MONO";
     state.library.automatic_run = true;
+    state.saved_design = design_snapshot(design);
+    state.saved_design.lines[0] = "Jeep \x81\x9B";
     return state;
 }
 
@@ -89,6 +91,22 @@ TEST(StateFile, WrittenAndReadBackUnchanged) {
     EXPECT_EQ(read.design, state.design);
     EXPECT_EQ(read.catalogue, state.catalogue);
     expect_same_library(read.library, state.library);
+    EXPECT_EQ(read.saved_design, state.saved_design);
+}
+
+// The snapshot of the design as last loaded or saved goes with the design, so that the other
+// program still knows whether the design is saved; a state without one holds no snapshot.
+TEST(StateFile, TheSnapshotOfTheSavedDesignIsKeptAndMayBeLeftOut) {
+    HandOverState state = sample_state();
+    state.saved_design = {};
+    const std::string none = state_text(state);
+    EXPECT_EQ(parse_state(none, "state.toml").saved_design, DesignSnapshot{});
+    EXPECT_EQ(parse_state(with_line(none, "saved_design = []\n", ""), "state.toml").saved_design,
+              DesignSnapshot{});
+
+    const std::string text = state_text(sample_state());
+    EXPECT_EQ(refusal_of(with_line(text, "saved_design = [", "saved_design = [ 1, ")),
+              "state.toml is damaged: saved_design, line 1 is not a text");
 }
 
 TEST(StateFile, RealsAreTheirShortestDecimals) {

@@ -17,7 +17,8 @@ struct WorkingDirectory : ::testing::Test {
     testing_support::TestHost host{program_options};
     DesignRecord design;
     Catalogue catalogue;
-    PostDesignRun run{design, catalogue};
+    DesignSnapshot saved_design;
+    PostDesignRun run{design, catalogue, saved_design};
     std::string& working_directory = run.working_directory;
 };
 

@@ -9,42 +9,15 @@ seed), that the screenshot is not blank and that the PDF has pages. Exits 77 (sk
 message when no Chromium is installed.
 """
 import json
-import os
 import pathlib
-import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 import zlib
 
-SKIPPED = 77
-SEED = "2025"
-BROWSER_TIMEOUT = 90  # seconds for one browser run
+from chromium_runs import (NO_CHROMIUM, SKIPPED, browser, find_chromium, pdf_page_count,
+                           run_geoscribe)
+
 WINDOW = (1000, 1400)
-
-
-def find_chromium():
-    for name in ("chromium", "chromium-browser"):
-        found = shutil.which(name)
-        if found:
-            return found
-    return None
-
-
-def run_geoscribe(geoscribe, system_file, *options):
-    run = subprocess.run([geoscribe, "--sheet", system_file, "--seed", SEED, *options],
-                         capture_output=True, timeout=60, check=True)
-    return run.stdout
-
-
-def browser(chromium, profile, page_url, *options):
-    command = [chromium, "--headless", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
-               "--disable-extensions", "--hide-scrollbars", f"--user-data-dir={profile}",
-               *options, page_url]
-    if os.geteuid() == 0:
-        command.insert(1, "--no-sandbox")  # the sandbox refuses to run as root
-    return subprocess.run(command, capture_output=True, timeout=BROWSER_TIMEOUT, check=False)
 
 
 def png_pixels(data):
@@ -110,28 +83,24 @@ def main():
     geoscribe, system_file, work = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
     chromium = find_chromium()
     if chromium is None:
-        print("SKIPPED: no Chromium to render the page in (Debian's chromium package; "
-              "scripts/install-deps.sh installs it when it can)")
+        print(NO_CHROMIUM)
         return SKIPPED
     work.mkdir(parents=True, exist_ok=True)
     world = json.loads(run_geoscribe(geoscribe, system_file, "--json"))["world"]
     page = work / "sheet.html"
     page.write_bytes(run_geoscribe(geoscribe, system_file, "--html"))
-    url = page.resolve().as_uri()
     screenshot, pdf = work / "sheet.png", work / "sheet.pdf"
     for stale in (screenshot, pdf):
         stale.unlink(missing_ok=True)
 
     failures = []
-    with tempfile.TemporaryDirectory() as profile:
-        dom = browser(chromium, profile, url, "--dump-dom")
-        text = dom.stdout.decode("utf-8", errors="replace")
-        for what in ("world_name", "profile_code"):
-            if world[what] not in text:
-                failures.append(f"the DOM lacks the {what} {world[what]!r}")
-        browser(chromium, profile, url, f"--window-size={WINDOW[0]},{WINDOW[1]}",
-                f"--screenshot={screenshot}")
-        browser(chromium, profile, url, "--no-pdf-header-footer", f"--print-to-pdf={pdf}")
+    dom = browser(chromium, page, "--dump-dom")
+    text = dom.stdout.decode("utf-8", errors="replace")
+    for what in ("world_name", "profile_code"):
+        if world[what] not in text:
+            failures.append(f"the DOM lacks the {what} {world[what]!r}")
+    browser(chromium, page, f"--window-size={WINDOW[0]},{WINDOW[1]}", f"--screenshot={screenshot}")
+    browser(chromium, page, "--no-pdf-header-footer", f"--print-to-pdf={pdf}")
 
     if not screenshot.exists():
         failures.append("no screenshot was written")
@@ -143,7 +112,7 @@ def main():
         failures.append("no PDF was written")
     else:
         document = pdf.read_bytes()
-        pages = document.count(b"/Type /Page") - document.count(b"/Type /Pages")
+        pages = pdf_page_count(document)
         if not document.startswith(b"%PDF-") or pages < 2:
             failures.append(f"the PDF is no printed sheet ({pages} pages)")
         else:

@@ -72,35 +72,30 @@ void append_utf8(std::string& out, char32_t code) {
     }
 }
 
+// The bits a lead byte of each length keeps, and the smallest code that needs that length.
+struct Utf8Form {
+    unsigned char value_mask;
+    char32_t smallest;
+};
+constexpr Utf8Form utf8_forms[] = {{0x7F, 0}, {0x1F, 0x80}, {0x0F, 0x800}, {0x07, 0x10000}};
+
 // Decodes one UTF-8 sequence at text[pos]; returns its length, or 0 when it is malformed.
 std::size_t decode_utf8(std::string_view text, std::size_t pos, char32_t& code) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
+    const std::size_t length = utf8_length_of_lead(lead);
+    if (length == 0 || pos + length > text.size()) {
         return 0;
     }
-    if (pos + length > text.size()) {
-        return 0;
-    }
+    const Utf8Form& form = utf8_forms[length - 1];
+    char32_t value = lead & form.value_mask;
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
+        if (!is_utf8_continuation(next)) {
             return 0;
         }
         value = (value << 6) | (next & 0x3F);
     }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < form.smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
         return 0;
     }
     code = value;
@@ -153,6 +148,33 @@ std::string from_utf8(std::string_view utf8) {
         }
     }
     return out;
+}
+
+std::string from_host_text(std::string_view text) {
+    return is_valid_utf8(text) ? from_utf8(text) : std::string(text);
+}
+
+std::size_t utf8_length_of_lead(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    // C0 and C1 could only begin overlong forms, F5 and above codes beyond U+10FFFF.
+    if (lead < 0xC2 || lead > 0xF4) {
+        return 0;
+    }
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+bool is_utf8_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+std::optional<char32_t> utf8_character(std::string_view bytes) {
+    char32_t code = 0;
+    if (bytes.empty() || decode_utf8(bytes, 0, code) != bytes.size()) {
+        return std::nullopt;
+    }
+    return code;
 }
 
 bool is_valid_utf8(std::string_view bytes) {

@@ -2,6 +2,8 @@
 // programs. Files and the terminal speak UTF-8; these routines translate at those borders.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +29,20 @@ std::string from_utf8(std::string_view utf8);
 
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
+
+// A text of the host (a file's name, a message that names a host path) in the program's
+// characters: from UTF-8 when it is well-formed UTF-8, else byte for byte.
+std::string from_host_text(std::string_view text);
+
+// How many bytes a UTF-8 character that begins with this byte has (1 to 4), or 0 when no
+// character can begin with it (a continuation byte, C0, C1, F5 to FF).
+std::size_t utf8_length_of_lead(unsigned char lead);
+
+// True for a byte that continues a UTF-8 character (80 to BF).
+bool is_utf8_continuation(unsigned char byte);
+
+// The character of bytes that hold exactly one well-formed UTF-8 character, else nothing (a cut,
+// an overlong form, a surrogate, a code beyond U+10FFFF).
+std::optional<char32_t> utf8_character(std::string_view bytes);
 
 } // namespace standutl::cp437

@@ -18,7 +18,8 @@ std::uint32_t RandomDice::engine_seed(double seed_value) {
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(std::llround(seed_value * 100.0)));
 }
 
-RandomDice::RandomDice(double seed_value) : engine_(engine_seed(seed_value)) {}
+RandomDice::RandomDice(double seed_value)
+    : seed_value_(seed_value), engine_(engine_seed(seed_value)) {}
 
 double RandomDice::uniform() {
     return static_cast<double>(engine_() >> 8) * 0x1p-24;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace standutl {
@@ -13,6 +14,9 @@ public:
     virtual ~Dice() = default;
     virtual int roll(int faces) = 0;
     virtual double uniform() = 0;
+    // The seed value the dice were made from, when they have one (scripted dice have none), so
+    // that a kept world can tell how to make it again.
+    virtual std::optional<double> seed_value() const { return std::nullopt; }
 
     // The sum of count dice of the given faces (2D6 is sum(2, 6)).
     int sum(int count, int faces);
@@ -26,8 +30,10 @@ public:
 
     int roll(int faces) override;
     double uniform() override;
+    std::optional<double> seed_value() const override { return seed_value_; }
 
 private:
+    double seed_value_;
     std::mt19937 engine_;
 };
 

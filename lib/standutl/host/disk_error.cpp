@@ -1,5 +1,7 @@
 #include "standutl/host/disk_error.h"
 
+#include "standutl/format/cp437.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -26,6 +28,10 @@ int disk_error::from_errno(int error) {
     default:
         return device_error;
     }
+}
+
+std::string shown_message(const DiskError& error) {
+    return cp437::from_host_text(error.what());
 }
 
 void throw_disk_error(int error, const std::string& what) {

@@ -29,6 +29,10 @@ struct DiskError : std::runtime_error {
     int number;
 };
 
+// The message for the screen, in the program's characters: a host path in it is spelt as the
+// host holds it (UTF-8), and is shown as the names of a listing are.
+std::string shown_message(const DiskError& error);
+
 // Throws the DiskError of errno, naming what failed.
 [[noreturn]] void throw_disk_error(int error, const std::string& what);
 

@@ -86,8 +86,7 @@ fs::path matching_entry(const fs::path& directory, const std::string& part) {
 } // namespace
 
 std::string shown_name(const fs::path& name) {
-    const std::string bytes = name.string();
-    return cp437::is_valid_utf8(bytes) ? cp437::from_utf8(bytes) : bytes;
+    return cp437::from_host_text(name.string());
 }
 
 DosPath parse_dos_path(std::string_view path) {

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
 #include <langinfo.h>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -37,14 +39,18 @@ constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::atomic<int> signals_noted_only{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
 
+} // namespace
+
 // The stretch of code in which a stop signal is only noted.
-class NotingSignals {
-public:
-    NotingSignals() { ++signals_noted_only; }
-    ~NotingSignals() { --signals_noted_only; }
-    NotingSignals(const NotingSignals&) = delete;
-    NotingSignals& operator=(const NotingSignals&) = delete;
-};
+StopSignalsHeld::StopSignalsHeld() {
+    ++signals_noted_only;
+}
+
+StopSignalsHeld::~StopSignalsHeld() {
+    --signals_noted_only;
+}
+
+namespace {
 
 extern "C" void die_restoring_terminal(int number) {
     TerminalConsole::restore_after_fatal_signal();
@@ -158,6 +164,11 @@ constexpr wchar_t ctrl_c = 3;
 constexpr int minimum_rows = ScreenGrid::rows;
 constexpr int minimum_cols = ScreenGrid::cols;
 constexpr int longest_single_wait_ms = 1000;
+// The bytes of one typed character come together: a character whose next byte is not there
+// within this time was cut short.
+constexpr int utf8_continuation_wait_ms = 50;
+// What a byte sequence that is no character types.
+constexpr wchar_t replacement_character = L'?';
 
 } // namespace
 
@@ -177,6 +188,7 @@ TerminalConsole::TerminalConsole() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    meta(stdscr, TRUE); // all eight bits of each byte: the terminal speaks UTF-8
     set_escdelay(25);
     curs_set(1);
     set_up_colours();
@@ -378,7 +390,7 @@ void TerminalConsole::present() {
     if (suspended_ || too_small_) {
         return;
     }
-    const NotingSignals in_curses;
+    const StopSignalsHeld in_curses;
     const auto changed = grid_.take_changed_rows();
     for (int row = 1; row <= ScreenGrid::rows; ++row) {
         if (changed[row - 1]) {
@@ -467,15 +479,41 @@ void TerminalConsole::take_curses_key(int code) {
     }
 }
 
+// A byte that can begin no character, or a character cut short or malformed, is one key of its
+// own ("?"), taken at once; a byte that could not continue the character starts afresh. (curses'
+// own get_wch instead goes on reading bytes into a broken character, and so swallows the keys
+// typed after it.)
+int TerminalConsole::take_byte_sequence(unsigned char lead) {
+    const std::size_t length = cp437::utf8_length_of_lead(lead);
+    std::string bytes(1, static_cast<char>(lead));
+    int next = ERR;
+    if (length > 1) {
+        timeout(utf8_continuation_wait_ms);
+        while (bytes.size() < length) {
+            next = getch();
+            if (next == ERR || next > UCHAR_MAX ||
+                !cp437::is_utf8_continuation(static_cast<unsigned char>(next))) {
+                break;
+            }
+            bytes += static_cast<char>(next);
+            next = ERR;
+        }
+    }
+    const std::optional<char32_t> character = cp437::utf8_character(bytes);
+    take_character(character ? static_cast<wchar_t>(*character) : replacement_character);
+    return next;
+}
+
 bool TerminalConsole::fetch_key(int timeout_ms) {
-    const NotingSignals waiting;
+    const StopSignalsHeld waiting;
     timeout(timeout_ms);
-    wint_t character = 0;
-    const int status = get_wch(&character);
-    if (status == KEY_CODE_YES) {
-        take_curses_key(static_cast<int>(character));
-    } else if (status == OK) {
-        take_character(static_cast<wchar_t>(character));
+    int code = getch();
+    while (code != ERR) {
+        if (code > UCHAR_MAX) {
+            take_curses_key(code);
+            break;
+        }
+        code = take_byte_sequence(static_cast<unsigned char>(code));
     }
     return !pending_.empty();
 }

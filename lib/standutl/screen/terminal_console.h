@@ -41,6 +41,9 @@ private:
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
     bool fetch_key(int timeout_ms);
     void take_curses_key(int code);
+    // Takes the character that begins with the byte, reading the rest of it; returns what came
+    // instead of a byte of it (ERR for nothing), to be taken afresh.
+    int take_byte_sequence(unsigned char lead);
     void take_character(wchar_t character);
     void check_size();
     void draw_row(int row);

@@ -2,6 +2,7 @@
 
 #include "standutl/program_flow.h"
 
+#include <string>
 #include <utility>
 
 namespace standutl {
@@ -33,6 +34,19 @@ MemoryConsole& MemoryConsole::pause() {
     return *this;
 }
 
+MemoryConsole& MemoryConsole::stop_signal(int number) {
+    script_.push_back({Kind::stop_signal, std::to_string(number)});
+    return *this;
+}
+
+void MemoryConsole::throw_if_stop_signal_next() {
+    if (!script_.empty() && script_.front().kind == Kind::stop_signal) {
+        const int number = std::stoi(script_.front().text);
+        script_.pop_front();
+        throw TerminalSignal{number};
+    }
+}
+
 void MemoryConsole::tone(int, int) {
     ++tones_;
 }
@@ -52,6 +66,8 @@ const char* MemoryConsole::name_of(Kind kind) {
         return "a typed line";
     case Kind::pause:
         return "a pause";
+    case Kind::stop_signal:
+        return "a stop signal";
     }
     return "?";
 }
@@ -73,6 +89,7 @@ std::string MemoryConsole::poll_key() {
 }
 
 bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) {
+    throw_if_stop_signal_next();
     if (script_.empty()) {
         if (timeout) {
             return false; // the time passes; nobody presses a key
@@ -92,6 +109,7 @@ bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) 
         }
         throw ScriptMismatch("the program waits for a key without a timeout, the script pauses");
     case Kind::line:
+    case Kind::stop_signal:
         break;
     }
     throw ScriptMismatch(std::string("the program waits for a key, the script has ") +
@@ -99,6 +117,7 @@ bool MemoryConsole::await_key(std::optional<std::chrono::milliseconds> timeout) 
 }
 
 std::string MemoryConsole::read_line() {
+    throw_if_stop_signal_next();
     if (script_.empty() || script_.front().kind != Kind::line) {
         // Keys typed at the prompt go through the console's own line editing.
         return Console::read_line();

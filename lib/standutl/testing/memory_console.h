@@ -35,6 +35,9 @@ public:
     MemoryConsole& line(std::string_view text);
     // A timed wait runs out without a key.
     MemoryConsole& pause();
+    // A stop signal comes while the program waits for a key or a line: the wait throws
+    // TerminalSignal, as on the terminal.
+    MemoryConsole& stop_signal(int number);
 
     // A stop signal comes now (a test sends it from a watcher of the file layer at a chosen step):
     // the next check of work that holds the stop signals throws TerminalSignal.
@@ -53,12 +56,13 @@ protected:
     std::string read_line() override;
 
 private:
-    enum class Kind { key, key_ahead, line, pause };
+    enum class Kind { key, key_ahead, line, pause, stop_signal };
     struct Event {
         Kind kind;
         std::string text;
     };
     static const char* name_of(Kind kind);
+    void throw_if_stop_signal_next();
 
     std::deque<Event> script_;
     bool waiting_key_released_ = false;

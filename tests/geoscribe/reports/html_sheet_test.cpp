@@ -94,7 +94,7 @@ WorldRecord generated_world(const char* system_file) {
     return world;
 }
 
-const SheetNotes notes{"12-31-2026", 2025};
+const SheetNotes notes{"12-31-2026", "2025"};
 
 class WorldPage : public testing::Test {
 protected:
@@ -137,7 +137,7 @@ TEST_F(WorldPage, TheTemperatureLinesReadBackAsTheWorksheetFigures) {
         const auto figure = series.at((*line)["data-series"]);
         const auto points = points_of((*line)["points"]);
         ASSERT_EQ(points.size(), static_cast<std::size_t>(worksheet_rows));
-        const double band = points[1].first - points[0].first;
+        const double band = (points.back().first - points.front().first) / (worksheet_rows - 1);
         EXPECT_GT(band, 0);
         for (int hex = 1; hex <= worksheet_rows; ++hex) {
             const auto [x, y] = points[static_cast<std::size_t>(hex - 1)];
@@ -166,6 +166,51 @@ TEST_F(WorldPage, TheSurvivableBandsAreTheRowsTheSummaryMarks) {
         green_rows += tag.name == "tr" && tag.has_class("survivable") ? 1 : 0;
     }
     EXPECT_EQ(green_rows, survivable_rows.size());
+}
+
+TEST_F(WorldPage, EverySeriesHasPointsOfItsOwnShapeAndEveryShadingIsInTheLegend) {
+    // The points of each line: inside its group, after its polyline, one shape for all of them.
+    std::map<std::string, std::set<std::string>> shapes;
+    std::map<std::string, int> points;
+    std::string series;
+    for (const Tag& tag : tags) {
+        if (tag.name == "polyline") {
+            series = tag["data-series"];
+        } else if (tag.has("data-legend") || tag.name == "g") {
+            series.clear();
+        } else if (!series.empty() && tag.has("data-marker")) {
+            shapes[series].insert(tag["data-marker"]);
+            ++points[series];
+        }
+    }
+    std::set<std::string> all_shapes;
+    for (const auto& [key, shape] : shapes) {
+        ASSERT_EQ(shape.size(), 1u) << key;
+        all_shapes.insert(*shape.begin());
+        EXPECT_EQ(points[key], worksheet_rows) << key;
+    }
+    EXPECT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(all_shapes.size(), 4u); // no two lines share a shape
+
+    // Every series and every shading drawn has its legend entry.
+    std::set<std::string> legend;
+    for (const Tag* entry : tags_where("g", "data-legend")) {
+        legend.insert((*entry)["data-legend"]);
+    }
+    for (const char* key : {"summer-day", "summer-night", "winter-day", "winter-night"}) {
+        EXPECT_TRUE(legend.contains(key)) << key;
+    }
+    for (const Tag& tag : tags) {
+        for (const char* shading : {"survival-range", "survivable-band"}) {
+            if (tag.name == "rect" && tag.has_class(shading)) {
+                EXPECT_TRUE(legend.contains(shading)) << shading;
+            }
+        }
+    }
+    EXPECT_NE(page.find(">Human survival range, -20 to 50°C</text>"), std::string::npos);
+    // The temperature axis is titled in degrees Celsius.
+    EXPECT_NE(page.find("class=\"axis-title\" x=\"16\""), std::string::npos);
+    EXPECT_NE(page.find(">Temperature (°C)</text>"), std::string::npos);
 }
 
 TEST_F(WorldPage, ResourceBarsAreAsLongAsTheTargetsAndFilledWhereTheResourceIs) {
@@ -197,15 +242,53 @@ TEST_F(WorldPage, ResourceBarsAreAsLongAsTheTargetsAndFilledWhereTheResourceIs) 
     EXPECT_EQ(index, resource_count);
 }
 
-TEST_F(WorldPage, CityBarsCarryTheirPortsAndGrowWithTheirPeople) {
+TEST_F(WorldPage, CityBarsCarryTheirPortsAndGrowWithTheirPeopleOnALogarithmicAxis) {
     const std::vector<CityGroup> groups = city_groups(world);
     ASSERT_EQ(groups.size(), 6u);
-    const std::vector<const Tag*> drawn = tags_where("g", "data-port");
-    ASSERT_EQ(drawn.size(), groups.size());
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        EXPECT_EQ((*drawn[index])["data-port"], groups[index].port);
+    // The axis: a grid line at each power of ten, evenly spaced.
+    const std::vector<const Tag*> powers = tags_where("line", "data-power");
+    ASSERT_GE(powers.size(), 2u);
+    const double first_power = powers.front()->number("data-power");
+    const double first_x = powers.front()->number("x1");
+    const double per_power = (powers.back()->number("x1") - first_x) /
+                             (powers.back()->number("data-power") - first_power);
+    EXPECT_GT(per_power, 0);
+    for (const Tag* power : powers) {
+        EXPECT_NEAR(power->number("x1"),
+                    first_x + (power->number("data-power") - first_power) * per_power, 0.02);
     }
+    // VELTRANE's groups run from 2476 x 10^5 to 2 x 10^10 people: the powers 8 to 11.
+    EXPECT_EQ(first_power, 8);
+    EXPECT_EQ(powers.back()->number("data-power"), 11);
+    EXPECT_NE(page.find(">10<tspan class=\"power\" dy=\"-5\">8</tspan></text>"), std::string::npos);
+    EXPECT_NE(page.find(">People in the group (a logarithmic scale: each power of ten as "
+                        "long)</text>"),
+              std::string::npos);
+
+    // Each bar ends where its people stand on the axis.
+    std::size_t index = 0;
+    for (std::size_t at = 0; at < tags.size(); ++at) {
+        if (tags[at].name != "g" || !tags[at].has("data-port")) {
+            continue;
+        }
+        ASSERT_LT(index, groups.size());
+        EXPECT_EQ(tags[at]["data-port"], groups[index].port);
+        const Tag* bar = nullptr;
+        for (std::size_t next = at + 1; next < tags.size() && bar == nullptr; ++next) {
+            bar = tags[next].has_class("bar") ? &tags[next] : nullptr;
+        }
+        ASSERT_NE(bar, nullptr);
+        const double people = groups[index].count * std::pow(10.0, groups[index].level);
+        EXPECT_NEAR(bar->number("x") + bar->number("width"),
+                    first_x + (std::log10(people) - first_power) * per_power, 0.02)
+            << groups[index].count;
+        ++index;
+    }
+    EXPECT_EQ(index, groups.size());
     EXPECT_NE(page.find(">2476 cities @ population 5</text>"), std::string::npos);
+    EXPECT_NE(page.find("<title>2476 cities @ population 5, port D: about 247,600,000 "
+                        "people</title>"),
+              std::string::npos);
 }
 
 TEST_F(WorldPage, NeedsNothingFromOutside) {
@@ -244,7 +327,7 @@ TEST(WorldPageText, NamesShowAsTypedAndLinesThatAreNoGroupsAsTheyStand) {
     EXPECT_NE(page.find("Generation date: 12-31-2026, seed 2025"), std::string::npos);
 }
 
-TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwn) {
+TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwnAndTheLegendSaysSo) {
     WorldRecord world = report_testing::sample_world();
     const auto series_drawn = [&world] {
         std::vector<std::string> drawn;
@@ -264,7 +347,36 @@ TEST(WorldPageText, NightsNoCoolerThanTheirDaysDrawNoLinesOfTheirOwn) {
     world.worksheet[5].winter_night -= 1; // one cooler winter night is a line
     EXPECT_EQ(series_drawn(),
               (std::vector<std::string>{"summer-day", "winter-day", "winter-night"}));
-    EXPECT_EQ(world_sheet_html(world, notes).find(">Summer night</text>"), std::string::npos);
+    const std::string page = world_sheet_html(world, notes);
+    EXPECT_NE(page.find(">Summer night: same as summer day</text>"), std::string::npos);
+    EXPECT_NE(page.find(">Winter night</text>"), std::string::npos);
+    // The winter night lies on its day in every row but the fifth, and the words say where.
+    EXPECT_NE(page.find("Lines that lie on each other, told apart by their points: winter day and "
+                        "winter night at hex rows 1-4, 6-11.</figcaption>"),
+              std::string::npos);
+}
+
+TEST(WorldPageText, LinesThatLieOnEachOtherAreNamedWithTheirRows) {
+    struct Case {
+        std::vector<int> rows; // where the winter day is the summer day
+        const char* words;     // what the caption then says, after its first sentence
+    };
+    const Case cases[] = {
+        {{}, "shaded.</figcaption>"},
+        {{1, 2},
+         "shaded. Lines that lie on each other, told apart by their points: summer day "
+         "and winter day at hex rows 1-2.</figcaption>"},
+        {{11}, "summer day and winter day at hex row 11.</figcaption>"},
+        {{1, 3, 4, 5, 9}, "summer day and winter day at hex rows 1, 3-5, 9.</figcaption>"},
+    };
+    for (const Case& c : cases) {
+        WorldRecord world = report_testing::sample_world();
+        for (const int hex : c.rows) {
+            world.worksheet[static_cast<std::size_t>(hex)].winter_day =
+                world.worksheet[static_cast<std::size_t>(hex)].summer_day;
+        }
+        EXPECT_NE(world_sheet_html(world, notes).find(c.words), std::string::npos) << c.words;
+    }
 }
 
 TEST(WorldPageText, TheProfilesReadThroughTheLegend) {

@@ -69,8 +69,10 @@ TEST(PageHeader, OnTheScreenALongNameIsCutSoThatTheHeaderKeepsOneRow) {
         std::size_t shown_length;
     };
     // The world's part takes 18 characters beside the name, and 48 places lie between columns 25
-    // and 73: a name of 30 fits whole, a longer one is cut to 29, leaving a blank before "PAGE".
-    for (const Case c : {Case{30, 30}, Case{31, 29}, Case{50, 29}, Case{200, 29}}) {
+    // and 73: a name of 29 fits whole with a blank before "PAGE"; one of 30 would fill the 48
+    // places exactly and run into it, so it is cut to 29 like every longer one.
+    for (const Case c :
+         {Case{1, 1}, Case{29, 29}, Case{30, 29}, Case{31, 29}, Case{50, 29}, Case{200, 29}}) {
         testing_support::TestHost host;
         WorldRecord world = sample_world();
         world.text(TextSlot::world_name) = std::string(c.name_length, 'N');
@@ -83,6 +85,7 @@ TEST(PageHeader, OnTheScreenALongNameIsCutSoThatTheHeaderKeepsOneRow) {
                                    .at(73, "PAGE 1")
                                    .text())
             << c.name_length;
+        EXPECT_EQ(host.console.screen_char(1, 72), ' ') << c.name_length;
         EXPECT_EQ(host.row(2), "") << c.name_length;
         EXPECT_EQ(host.console.cursor_row(), 3) << c.name_length;
         // The name itself is kept whole for the printed pages and the file.

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace geoscribe {
 namespace {
@@ -60,6 +62,32 @@ TEST(PrintedReport, SelectorTitleForLongNames) {
     EXPECT_EQ(survey_file_title(name_44), name_44);
     EXPECT_EQ(survey_file_title(name_80), name_80);
     EXPECT_EQ(survey_file_title(name_81), std::string(79, 'n'));
+}
+
+TEST(PrintedReport, TheNoticeNamesWhereThePrinterPutsTheReport) {
+    struct Case {
+        std::map<std::string, std::string> settings;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {{}, "Printed to PRN.TXT"},
+        {{{"PRINTER_FILE", "/var/spool/prn.txt"}}, "Printed to /var/spool/prn.txt"},
+        {{{"PRINTER_COMMAND", "lpr -P office"}, {"PRINTER_FILE", "x.txt"}},
+         "Printed with lpr -P office"},
+        {{{"PRINTER_FILE", "d\xC3\xA9j\xC3\xA0.txt"}},
+         "Printed to d\x82j\x85.txt"}, // code page 437
+    };
+    for (const Case& c : cases) {
+        testing_support::TestHost host;
+        host.environment = c.settings;
+        EXPECT_EQ(printed_notice(host.context.environment), c.notice);
+    }
+}
+
+TEST(PrintedReport, TheNoticeNamesTheFileFiledIn) {
+    EXPECT_EQ(filed_notice("A:\\VELTRANE.STM"), "Filed in VELTRANE.STM");
+    EXPECT_EQ(filed_notice("A:\\CAMPAIGN\\SOL.STM"), "Filed in CAMPAIGN\\SOL.STM");
+    EXPECT_EQ(filed_notice("B:\\SOL.STM"), "Filed in B:\\SOL.STM");
 }
 
 // Filing with the keys of the file selector: drive A, then the list.

@@ -71,6 +71,31 @@ TEST(ReportPageLoop, PrintingSendsTheWholeReportAndBringsPage1Back) {
     EXPECT_EQ(run.host.console.screen().cell(23, 30).bg, colour::white); // "Print" stays chosen
 }
 
+TEST(ReportPageLoop, PrintAndAppendSayWhereTheReportWentUntilTheNextChoice) {
+    LoopRun printing;
+    printing.press({"5", keys::enter, "9", keys::enter}).run_to_end_of_script();
+    EXPECT_EQ(printing.page_shown(), "PAGE 1");
+    EXPECT_EQ(printing.host.row(25), "Printed to PRN.TXT");
+    EXPECT_EQ(printing.host.console.screen().cell(25, 1).fg, colour::cyan);
+    EXPECT_EQ(printing.host.row(24), "");
+
+    LoopRun filing;
+    filing.host.drive_a.write("SOL.STM", "Sol\r\n");
+    // Append; drive A; the file; "Yes, do it" to the append question.
+    filing.press({keys::end, keys::enter, keys::enter, "1", keys::enter, "2", keys::enter})
+        .run_to_end_of_script();
+    EXPECT_EQ(filing.host.row(25), "Filed in SOL.STM");
+    EXPECT_EQ(filing.host.row(23).substr(0, 3), "P1 ");
+
+    LoopRun going_on;
+    going_on.press({"9", keys::enter, "2", keys::enter}).run_to_end_of_script();
+    EXPECT_EQ(going_on.page_shown(), "PAGE 2");
+    EXPECT_EQ(going_on.host.row(25), "");
+    LoopRun paging_again;
+    paging_again.press({"9", keys::enter, keys::page_down}).run_to_end_of_script();
+    EXPECT_EQ(paging_again.host.row(25), "");
+}
+
 TEST(ReportPageLoop, APrinterThatCannotBeReachedGivesANotice) {
     LoopRun run;
     run.host.printer.fail = true;
@@ -85,6 +110,7 @@ TEST(ReportPageLoop, APrinterThatCannotBeReachedGivesANotice) {
     going_on.press({"3", keys::enter, "9", keys::enter, "x"}).run_to_end_of_script();
     EXPECT_EQ(going_on.page_shown(), "PAGE 1");
     EXPECT_EQ(going_on.host.printer.printed, "");
+    EXPECT_EQ(going_on.host.row(25), ""); // nothing was printed, so nothing says it was
 }
 
 TEST(ReportPageLoop, FilingNothingBringsPage1Back) {
@@ -96,6 +122,7 @@ TEST(ReportPageLoop, FilingNothingBringsPage1Back) {
     EXPECT_EQ(run.page_shown(), "PAGE 1");
     EXPECT_EQ(run.host.console.screen().cell(23, 36).bg, colour::white);
     EXPECT_EQ(run.host.drive_a.read("SOL.STM"), "Sol\r\n");
+    EXPECT_EQ(run.host.row(25), "");
 }
 
 } // namespace

@@ -45,5 +45,31 @@ TEST(LinearScale, MapsBothEndsAndBetween) {
     EXPECT_DOUBLE_EQ(flat(5), 10);
 }
 
+TEST(PowersAround, FromBelowTheSmallestToPastTheLargest) {
+    struct Case {
+        double smallest, largest;
+        PowerRange powers;
+    };
+    const Case cases[] = {
+        {247600000, 2e10, {8, 11}},
+        {1e5, 1e5, {4, 5}}, // a power of ten itself still has a bar a power long
+        {1, 1, {-1, 0}},
+        {3e5, 3.5e5, {5, 6}},
+    };
+    for (const Case& c : cases) {
+        const PowerRange got = powers_around(c.smallest, c.largest);
+        EXPECT_EQ(got.low, c.powers.low) << c.smallest;
+        EXPECT_EQ(got.high, c.powers.high) << c.largest;
+    }
+}
+
+TEST(LogScale, EachPowerOfTenAsLong) {
+    const LogScale people(4, 8, 200, 650);
+    EXPECT_DOUBLE_EQ(people(1e4), 200);
+    EXPECT_DOUBLE_EQ(people(1e8), 650);
+    EXPECT_DOUBLE_EQ(people(1e6), 425);
+    EXPECT_NEAR(people(2e5) - people(1e5), people(2e7) - people(1e7), 1e-9);
+}
+
 } // namespace
 } // namespace geoscribe

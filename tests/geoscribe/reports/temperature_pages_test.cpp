@@ -147,6 +147,25 @@ TEST(WorksheetSummaryPage, OnPaperTheLMarkStandsForTheGreen) {
     EXPECT_EQ(printed[16], "Hex bands marked L are in human survival range (between 50 and -20 )");
 }
 
+TEST(WorksheetSummaryPage, TheMonochromeLookMarksTheRowsAsPaperDoes) {
+    // Green on black shows as plain text without colours, so the "L" and its legend stand in.
+    testing_support::TestHost host;
+    host.environment["NO_COLOR"] = "1";
+    WorldRecord world = survival_world();
+    render_on_screen(host, world, 6);
+    EXPECT_EQ(host.row(6),
+              Row().at(1, " 1 ").at(15, degrees("  18.00°   12.00°  -19.50°  -21.00°")).text());
+    EXPECT_EQ(
+        host.row(7),
+        Row().at(1, " 2 ").at(15, degrees(" -20.00°   50.00°  -20.00°   50.00°     L")).text());
+    EXPECT_EQ(
+        host.row(8),
+        Row().at(1, " 3 ").at(15, degrees("  50.00°  -20.00°   49.99°  -19.99°     L")).text());
+    EXPECT_EQ(host.row(9).find('L'), std::string::npos);
+    EXPECT_EQ(host.row(18), "Hex bands marked L are in human survival range (between 50 and -20 )");
+    EXPECT_EQ(host.row(23), "P1 P2 P3 P4 P5 P6 P7 Restart Print Append to .STM");
+}
+
 TEST(WorksheetSummaryPage, SurvivalCountsBothBoundsInside) {
     struct Case {
         double summer_day, summer_night, winter_day, winter_night;

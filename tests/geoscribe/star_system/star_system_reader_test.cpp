@@ -2,6 +2,7 @@
 #include "geoscribe/star_system/orbit_column_header.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/star_system_reader.h"
+#include "standutl/format/cp437.h"
 #include "standutl/screen/keys.h"
 #include "test_host.h"
 
@@ -108,6 +109,21 @@ TEST_F(StarSystemReader, OverridingAParameterShowsTheScreenAgain) {
     EXPECT_EQ(again.text(TextSlot::starport_code), "B");
 }
 
+// A long value keeps to its row, cut to its column with the last cell marked; the world takes
+// the whole value.
+TEST_F(StarSystemReader, ALongValueStaysOnItsRow) {
+    const std::string long_name(255, 'N');
+    host.console.line("1").line(long_name).line("13").line(std::string(30, 'Z')).line("");
+    EXPECT_TRUE(read("A:\\RINGED.STM"));
+    const std::string marked_end(1, standutl::cp437::right_guillemet);
+    EXPECT_EQ(host.row(1), "1  Name            " + std::string(18, 'N') + marked_end + " " +
+                               "13 Zone             " + std::string(20, 'Z') + marked_end);
+    EXPECT_EQ(host.row(2), "2  Starport        C                   14 Star type        G2");
+    EXPECT_EQ(host.row(12), "12 Number of sats   2                  24 Sat 3 diameter");
+    EXPECT_EQ(host.row(13), "");
+    EXPECT_EQ(world.text(TextSlot::world_name), long_name);
+}
+
 TEST_F(StarSystemReader, TheOverridePromptShowsTheNumberAndTheValue) {
     host.console.line("16");
     EXPECT_THROW(read("A:\\RINGED.STM"), ScriptExhausted);
@@ -176,6 +192,34 @@ TEST_F(StarSystemReader, FurtherMarkedWorldsAreNoted) {
     EXPECT_EQ(host.row(7), "** NOTE - FURTHER WORLDS MARKED WITH > IGNORED **");
     EXPECT_EQ(world.kept_line_count, 4);
     EXPECT_EQ(world.number(NumberSlot::satellite_count), 1);
+}
+
+TEST_F(StarSystemReader, AFileWithoutAMarkedWorldSaysSoBeforeAnythingElse) {
+    const std::vector<std::string> lines = {"Nowhere  G2V ", " 3       B 867A98 C",
+                                            "        IIHHOOO   PAG: 4"};
+    host.console.line("2").line("B").line("0");
+    read_world_from_star_system_lines(host.context, world, lines);
+    // After the override the screen is drawn again, the notice first as before.
+    EXPECT_EQ(host.row(1), "This file has no marked world (no line holds \">\").");
+    EXPECT_EQ(host.console.screen().cell(1, 1).fg, colour::red);
+    EXPECT_EQ(host.row(2),
+              "Type the parameters in below, or mark a world with \">\" in its orbit column.");
+    EXPECT_EQ(host.console.screen().cell(2, 1).fg, colour::white);
+    EXPECT_EQ(host.row(3).substr(0, 7), "1  Name");
+    EXPECT_EQ(host.row(4).substr(0, 21), "2  Starport        B ");
+    EXPECT_EQ(host.row(16), "Enter number of parameter to override [ACCEPT] ? 0");
+    EXPECT_EQ(world.text(TextSlot::starport_code), "B");
+
+    // The first screen: the notice above the listing of the lines kept.
+    testing_support::TestHost first;
+    WorldRecord unmarked;
+    first.console.line("0");
+    read_world_from_star_system_lines(first.context, unmarked, {"Sol > Vega  G2V "});
+    EXPECT_EQ(first.row(1),
+              "This file has no marked world: only its first line, the title, holds \">\".");
+    EXPECT_EQ(first.row(3), "Sol > Vega  G2V");
+    EXPECT_EQ(first.row(4), "        0123456789ABCDEFGH");
+    EXPECT_EQ(first.row(5).substr(0, 7), "1  Name");
 }
 
 TEST_F(StarSystemReader, AFileThatCannotBeReadLeadsBackAfterAKey) {

@@ -109,6 +109,17 @@ TEST(Drives, UnmappedDrivesAndMissingDirectoriesAreErrors) {
     EXPECT_EQ(error_number_of([&] { drives.host_path("Q:\\X.STM"); }), disk_error::drive_not_ready);
 }
 
+// A message of the file layer names a host path in the host's UTF-8; the screen shows it in the
+// program's characters, as a listing shows the names. Bytes that are no UTF-8 stay as they are.
+TEST(DiskErrorMessage, IsShownInTheProgramsCharacters) {
+    EXPECT_EQ(shown_message(DiskError(disk_error::permission_denied,
+                                      "cannot write /home/d\xC3\xA9j\xC3\xA0/X.MTD")),
+              "cannot write /home/d\x82j\x85/X.MTD");
+    EXPECT_EQ(shown_message(DiskError(disk_error::path_not_found, "no such directory: A:\\\x82")),
+              "no such directory: A:\\\x82");
+    EXPECT_EQ(shown_name("d\xC3\xA9j\xC3\xA0"), "d\x82j\x85");
+}
+
 TEST(Drives, DrivesComeFromTheEnvironment) {
     TempDir start;
     TempDir other;
