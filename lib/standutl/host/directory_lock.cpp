@@ -56,10 +56,13 @@ void wait_for_lock(int directory, const std::string& shown) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
             throw_in_use(shown);
         }
-        std::this_thread::sleep_for(retry);
+        // The last try comes at the deadline, not a retry after it.
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(retry, deadline - now));
         retry = std::min(retry * 2, std::chrono::milliseconds(longest_retry));
     }
 }
