@@ -1,4 +1,5 @@
 #include "failing_step.h"
+#include "link_at_the_moment.h"
 #include "motpost/command_line_batch.h"
 #include "restricted_files.h"
 #include "standutl/testing/fixed_clock.h"
@@ -213,6 +214,41 @@ TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
     EXPECT_THAT(run.output, HasSubstr("1 of 1 " + (more / "KESTREL.MTD").string() + " done"));
     EXPECT_THAT(run.errors, HasSubstr("help-source files not written"));
     EXPECT_TRUE(fs::is_empty(help));
+}
+
+// A link put in a file's place after the listing, just before the batch reads the notes into the
+// profile or writes the profile: the file outside the directory is neither copied into the profile
+// nor written, and the line names the file.
+TEST_F(Resave, ALinkPutInAFilesPlaceAfterTheListingIsRefused) {
+    struct Swap {
+        std::string file;
+        std::string refusal;
+    };
+    for (const Swap& swap : {Swap{"JEEP.MTN", "cannot open "}, Swap{"JEEP.MTP", "cannot write "}}) {
+        TempDir run_dir;
+        const fs::path here = run_dir.path() / "designs";
+        fs::copy(sample_directory, here, fs::copy_options::recursive);
+        const fs::path secret = run_dir.write("outside/secret.txt", "secret line\r\n");
+        const auto before = contents_of(here);
+
+        const testing_support::LinkAtTheMoment link(swap.file, secret);
+        const CommandRun run = resave({here});
+
+        ASSERT_TRUE(link.swapped()) << swap.file;
+        EXPECT_EQ(run.status, exit_status::unreadable) << swap.file;
+        EXPECT_THAT(run.output, HasSubstr(swap.refusal + (here / swap.file).string() +
+                                          ": a link leads off the drive"));
+        EXPECT_EQ(read_file(secret), "secret line\r\n") << swap.file;
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(secret.parent_path()), fs::directory_iterator()),
+            1);
+        // The directory stands as it was, the link in the file's place aside.
+        auto after = contents_of(here);
+        after.erase(swap.file);
+        auto expected = before;
+        expected.erase(swap.file);
+        EXPECT_EQ(after, expected) << swap.file;
+    }
 }
 
 // A design whose profile cannot be written is taken back with the rest of its directory: its line
