@@ -148,8 +148,10 @@ standutl::KeptWork keep_unsaved_design(standutl::Context& context, const PostDes
         return std::nullopt;
     }
     const fs::path file = write_design_recovery(context, run.design);
-    return "the unsaved design " + cp437::to_utf8(standutl::trim_blanks(run.design.name)) +
-           " is kept in " + file.string();
+    const std::string name = cp437::to_utf8(standutl::trim_blanks(run.design.name));
+    // A design not yet named is told as such, not with a gap where its name would stand.
+    const std::string named = name.empty() ? "(no name)" : name;
+    return "the unsaved design " + named + " is kept in " + file.string();
 }
 
 void offer_design_recoveries(standutl::Context& context, PostDesignRun& run,

@@ -315,5 +315,13 @@ TEST_F(RecoveryFiles, KeptNotesSetAsideLeaveTheNotesAsTheyWere) {
     EXPECT_TRUE(fs::exists(on_a("SCOUT.MNR.1")));
 }
 
+TEST_F(RecoveryFiles, ADesignWithoutANameIsToldAsSuch) {
+    design.design_file.clear();
+    design.name.clear();
+    const std::vector<std::string> kept = stop_with(SIGTERM);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], "the unsaved design (no name) is kept in " + unfiled().string());
+}
+
 } // namespace
 } // namespace motpost
