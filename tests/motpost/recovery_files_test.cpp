@@ -315,12 +315,16 @@ TEST_F(RecoveryFiles, KeptNotesSetAsideLeaveTheNotesAsTheyWere) {
     EXPECT_TRUE(fs::exists(on_a("SCOUT.MNR.1")));
 }
 
-TEST_F(RecoveryFiles, ADesignWithoutANameIsToldAsSuch) {
+TEST_F(RecoveryFiles, ADesignWithoutANameIsToldAsSuchWhenKeptAndWhenOffered) {
     design.design_file.clear();
     design.name.clear();
     const std::vector<std::string> kept = stop_with(SIGTERM);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0], "the unsaved design (no name) is kept in " + unfiled().string());
+
+    run.recoveries_offered = false; // the next start
+    run_until_script_ends();
+    EXPECT_EQ(host.row(7), "UNFILED.MTR holds the design (no name), not saved when the program");
 }
 
 } // namespace
