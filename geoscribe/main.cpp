@@ -94,7 +94,16 @@ int main(int argc, char** argv) {
         ->excludes(sheet)
         ->needs(pages_option);
     pages_option->check(named("OUTDIR", "no directory given"));
-    world_option->check(CLI::PositiveNumber)->type_name("K")->needs(sheet)->excludes(all_flag);
+    world_option
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return std::strtol(text.c_str(), nullptr, 10) >= 1
+                           ? std::string()
+                           : "world lines are counted from 1";
+            },
+            "K"))
+        ->needs(sheet)
+        ->excludes(all_flag);
     append_flag->needs(sheet);
     force_flag->needs(append_flag);
     json_flag->needs(sheet)->excludes(append_flag);

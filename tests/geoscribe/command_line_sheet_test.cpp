@@ -340,7 +340,8 @@ TEST(CommandLineSheet, ACodeWithoutValueCountsAsZeroWithAWarning) {
 
 // ---- Every world line of a file ----
 
-const fs::path moons_file = fixture("MOONS.STM");
+// A system of planets and satellites, with rings and a gas giant.
+const fs::path moons_file = fs::path(FIXTURE_DIR) / "worlds" / "MOONS.STM";
 constexpr int moons_world_lines = 7;
 
 SheetRun run_request(const SheetRequest& request, const std::string& date = "12-31-2026") {

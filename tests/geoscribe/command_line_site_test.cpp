@@ -24,6 +24,9 @@ fs::path fixture(std::string_view name) {
     return fs::path(FIXTURE_DIR) / "systems" / name;
 }
 
+// A system of planets and satellites, with rings and a gas giant.
+const fs::path moons_fixture = fs::path(FIXTURE_DIR) / "worlds" / "MOONS.STM";
+
 bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
@@ -60,7 +63,7 @@ struct Subsector {
 
     Subsector() {
         fs::create_directories(systems / "rimward");
-        fs::copy_file(fixture("MOONS.STM"), systems / "MOONS.STM");
+        fs::copy_file(moons_fixture, systems / "MOONS.STM");
         fs::copy_file(fixture("RINGED.STM"), systems / "rimward" / "ringed.stm");
         fs::copy_file(fs::path(SAMPLE_DATA_DIR) / "systems" / "KORRIN.STM", systems / "KORRIN.STM");
     }
@@ -194,7 +197,7 @@ TEST(CommandLineSite, TheIndexListsEveryWorldAsItsPageHasIt) {
 TEST(CommandLineSite, FilesThatGiveNoPageAreListedWithTheReason) {
     Subsector subsector;
     const fs::path bare = subsector.systems / "BARE.STM";
-    std::string unmarked = read_file(fixture("MOONS.STM"));
+    std::string unmarked = read_file(moons_fixture);
     unmarked.replace(unmarked.find(" 1>"), 3, " 1 ");
     testing_support::TempDir scratch;
     fs::copy_file(scratch.write("bare", unmarked), bare);
@@ -223,7 +226,7 @@ TEST(CommandLineSite, SeveralDirectoriesEachAFolderOfItsOwn) {
     Subsector subsector;
     TempDir other;
     fs::create_directories(other.path() / "systems");
-    fs::copy_file(fixture("MOONS.STM"), other.path() / "systems" / "MOONS.STM");
+    fs::copy_file(moons_fixture, other.path() / "systems" / "MOONS.STM");
     const SiteRunResult site =
         make_site({subsector.systems, other.path() / "systems"}, subsector.pages, false);
     EXPECT_EQ(site.status, 0) << site.errors;

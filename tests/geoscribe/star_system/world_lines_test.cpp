@@ -1,5 +1,5 @@
-#include "geoscribe/star_system/world_lines.h"
 #include "geoscribe/star_system/star_system_layout.h"
+#include "geoscribe/star_system/world_lines.h"
 #include "standutl/format/number_text.h"
 #include "standutl/host/text_file.h"
 
@@ -13,6 +13,11 @@ namespace {
 
 std::vector<std::string> fixture_lines(const std::string& name) {
     return standutl::read_text_lines(std::string(FIXTURE_DIR) + "/systems/" + name).lines;
+}
+
+// A system of planets and satellites, with rings and a gas giant.
+std::vector<std::string> moons_lines() {
+    return standutl::read_text_lines(std::string(FIXTURE_DIR) + "/worlds/MOONS.STM").lines;
 }
 
 // Planets, satellites with codes, a ring of a planet, a gas giant with a moon and a ring, a belt
@@ -35,7 +40,7 @@ TEST(WorldLines, EveryOrbitLineWithAWorldCodeSatellitesIncluded) {
         {10, "3", false, "", false, "3"},
         {11, "10", false, "", false, "10"},
     };
-    const std::vector<WorldLine> found = world_lines_of(fixture_lines("MOONS.STM"));
+    const std::vector<WorldLine> found = world_lines_of(moons_lines());
     ASSERT_EQ(found.size(), std::size(expected));
     for (std::size_t index = 0; index < found.size(); ++index) {
         const WorldLine& line = found[index];
@@ -66,14 +71,14 @@ TEST(WorldLines, TheLinesOfAFiledSheetAreNoWorldLines) {
 TEST(WorldLines, LinesThatOnlyLookLikeWorldLines) {
     const std::vector<std::string> lines = {
         "Odd  G2V ",
-        " Orbit   S DAHPGL T Bases",        // the heading: S is no starport, Orbit no number
-        " 4       D 9A5455 8",              // a world line, nothing after its tech level
-        " 5       Q 9A5455 8",              // no such starport
-        " 6       D 9A54-5 8",              // a code that is no code character
-        " 7     x D 9A5455 8",              // something between the orbit and the starport
-        " 1.5     D 9A5455 8",              // a decimal orbit is an orbit
-        "         D 9A5455 8",              // no orbit
-        " 8       D 9A5455 8 S     Std >",  // a ">" out in the line marks it
+        " Orbit   S DAHPGL T Bases",       // the heading: S is no starport, Orbit no number
+        " 4       D 9A5455 8",             // a world line, nothing after its tech level
+        " 5       Q 9A5455 8",             // no such starport
+        " 6       D 9A54-5 8",             // a code that is no code character
+        " 7     x D 9A5455 8",             // something between the orbit and the starport
+        " 1.5     D 9A5455 8",             // a decimal orbit is an orbit
+        "         D 9A5455 8",             // no orbit
+        " 8       D 9A5455 8 S     Std >", // a ">" out in the line marks it
     };
     const std::vector<WorldLine> found = world_lines_of(lines);
     ASSERT_EQ(found.size(), 3u);
@@ -86,7 +91,7 @@ TEST(WorldLines, LinesThatOnlyLookLikeWorldLines) {
 }
 
 TEST(WorldLines, TheMarkedWorldLineIsTheOneTheReadingTakes) {
-    const std::vector<std::string> moons = fixture_lines("MOONS.STM");
+    const std::vector<std::string> moons = moons_lines();
     EXPECT_EQ(marked_world_line(moons, world_lines_of(moons))->number, 2);
     std::vector<std::string> none = moons;
     none[3][2] = ' ';
@@ -101,7 +106,7 @@ TEST(WorldLines, TheMarkedWorldLineIsTheOneTheReadingTakes) {
 // Each world line read as if it alone were marked: the reading takes that line, and a planet's
 // satellites under it, a satellite's sister satellites under it.
 TEST(WorldLines, MarkingAWorldLineLeavesItTheOnlyMarkedLine) {
-    const std::vector<std::string> lines = fixture_lines("MOONS.STM");
+    const std::vector<std::string> lines = moons_lines();
     const std::vector<WorldLine> found = world_lines_of(lines);
     for (const WorldLine& world_line : found) {
         const std::vector<std::string> marked = lines_marking(lines, world_line);
