@@ -65,7 +65,6 @@ int page_count(const EntryRange& entries) {
 void draw_page(standutl::Context& context, const DesignSession& session, const Choice& choice,
                const Page& page, int page_number, int pages) {
     const ComponentTable& table = component_table(choice.component);
-    const motpost::CatalogueTable& entries = session.catalogue().*table.table;
     std::string title = "Choose the " + std::string(table.noun);
     if (pages > 1) {
         title += " (page " + std::to_string(page_number + 1) + " of " + std::to_string(pages) + ")";
@@ -90,7 +89,6 @@ void draw_page(standutl::Context& context, const DesignSession& session, const C
                                ": it may be chosen all the same",
                            standutl::LineEnd::none);
     }
-    static_cast<void>(entries);
     show_keys(context, keys);
 }
 
@@ -112,9 +110,13 @@ std::optional<int> choose_component(standutl::Context& context, const DesignSess
             options.push_back(entry_line(table, entries.at(entry)));
         }
         options.push_back("Keep " + value_text(choice, session.design(), session.catalogue()));
-        const int first = current >= page.first && current <= page.last
-                              ? current - page.first + 1
-                              : static_cast<int>(options.size());
+        // The entry there is, or with none the first entry; on another page, "Keep".
+        int first = static_cast<int>(options.size());
+        if (current >= page.first && current <= page.last) {
+            first = current - page.first + 1;
+        } else if (!range.contains(current) && page_number == 0) {
+            first = 1;
+        }
         const ListAnswer answer =
             choose_from_list(context, options, {first_row, list_col, first, colour::white});
         if (answer.end == ListEnd::page_down) {

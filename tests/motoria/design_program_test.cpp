@@ -1,6 +1,7 @@
 #include "../motpost/catalogue_fixture.h"
 #include "motoria/design_program.h"
 #include "motoria/model/design_session.h"
+#include "motoria/screens/design_menu.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_file.h"
 #include "motpost/motpost_options.h"
@@ -89,6 +90,36 @@ TEST_F(FirstState, AFileThatCannotBeUsedIsRefusedWithTheReason) {
     } catch (const StartError& error) {
         EXPECT_NE(std::string(error.what()).find("hull_types"), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace motoria
+
+namespace motoria {
+namespace {
+
+// The state as the post-design program hands it back: the design menu opens on the same design,
+// saved as it was, with the same figures.
+TEST_F(FirstState, TheStateHandedBackOpensTheDesignMenuOnTheSameDesign) {
+    motpost::DesignRecord design = fixture::new_design(4);
+    design.name = "Scout car" + std::string(21, ' ');
+    const fs::path file = host.drive_a.path() / "SCOUT.MTD";
+    motpost::write_design_file(file, design);
+    motpost::HandOverState state = first_state(host.context, catalogue_file, file);
+    DesignSession session(state);
+    host.console.key("p");
+    EXPECT_EQ(run_design_menu(host.context, session), MenuExit::post_design);
+    const std::string header = host.screen().substr(0, host.screen().find("MOTORIA"));
+
+    const fs::path state_file = host.drive_a.path() / "state.toml";
+    motpost::write_state_file(state_file, state);
+    motpost::HandOverState handed_back = motpost::read_state_file(state_file);
+    DesignSession returned(handed_back);
+    host.console.key("p");
+    EXPECT_EQ(run_design_menu(host.context, returned), MenuExit::post_design);
+    EXPECT_EQ(host.screen().substr(0, host.screen().find("MOTORIA")), header);
+    EXPECT_EQ(host.row(6), "Name: Scout car                     (Saved)");
+    EXPECT_EQ(host.row(19), "              S             Save design & profile (A:\\SCOUT.MTD)");
 }
 
 } // namespace
