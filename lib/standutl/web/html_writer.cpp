@@ -1,4 +1,4 @@
-#include "geoscribe/reports/html_writer.h"
+#include "standutl/web/html_writer.h"
 
 #include "standutl/format/cp437.h"
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace geoscribe {
+namespace standutl {
 namespace {
 
 // Elements that run inside a line of text: no line break after them, or the browser would show
@@ -115,4 +115,4 @@ std::string MarkupWriter::finish() {
     return std::move(out_);
 }
 
-} // namespace geoscribe
+} // namespace standutl
