@@ -750,6 +750,10 @@ std::vector<std::string> copied_notes(const std::vector<std::string>& notes) {
     return copied;
 }
 
+std::string designed_by(const DesignRecord& design) {
+    return "Craft designed by MOTORIA v" + list(design.program_version);
+}
+
 std::vector<std::string> profile_lines(standutl::Context& context, const DesignRecord& design,
                                        const Catalogue& catalogue,
                                        const std::vector<std::string>* notes, int index_mode) {
@@ -766,7 +770,7 @@ std::vector<std::string> profile_lines(standutl::Context& context, const DesignR
         lines.insert(lines.end(), copied.begin(), copied.end());
     }
     lines.emplace_back();
-    lines.push_back("Craft designed by MOTORIA v" + list(design.program_version) + "  on " +
+    lines.push_back(designed_by(design) + " on " +
                     standutl::format_date(context, context.clock.date_text()));
     lines.emplace_back();
     if (help_topic) {

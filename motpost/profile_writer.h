@@ -69,6 +69,10 @@ std::vector<WeaponRow> weapon_rows(const DesignRecord& design, const Catalogue& 
 // The lines of the notes that the profile copies: those that hold more than blanks.
 std::vector<std::string> copied_notes(const std::vector<std::string>& notes);
 
+// The start of the profile's footer, before " on " and the date: "Craft designed by MOTORIA
+// v 3.2 ", with the main design program's version.
+std::string designed_by(const DesignRecord& design);
+
 // The whole profile text as written: in index mode 1 the topic's context line first; the
 // sections; an empty line and the copied notes when there are notes; the footer with the main
 // design program's version and today's date; in index mode 1 the three link lines.
