@@ -91,11 +91,12 @@ constexpr std::array<std::string_view, 9> weapon_headings = {
 
 void write_weapons(MarkupWriter& out, const DesignRecord& design, const Catalogue& catalogue) {
     const std::vector<WeaponRow> rows = weapon_rows(design, catalogue);
-    if (rows.empty()) {
-        out.element("p", "None", {{"class", "none"}});
-        return;
-    }
     standutl::open_table(out, "grid weapons", weapon_headings);
+    if (rows.empty()) {
+        out.open("tr", {{"class", "none"}});
+        out.element("td", "None", {{"colspan", std::to_string(weapon_headings.size())}});
+        out.close();
+    }
     for (const WeaponRow& row : rows) {
         out.open("tr");
         out.open("th", {{"scope", "row"}});
