@@ -770,7 +770,7 @@ std::vector<std::string> profile_lines(standutl::Context& context, const DesignR
         lines.insert(lines.end(), copied.begin(), copied.end());
     }
     lines.emplace_back();
-    lines.push_back(designed_by(design) + " on " +
+    lines.push_back(designed_by(design) + "  on " +
                     standutl::format_date(context, context.clock.date_text()));
     lines.emplace_back();
     if (help_topic) {

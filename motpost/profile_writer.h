@@ -69,7 +69,7 @@ std::vector<WeaponRow> weapon_rows(const DesignRecord& design, const Catalogue& 
 // The lines of the notes that the profile copies: those that hold more than blanks.
 std::vector<std::string> copied_notes(const std::vector<std::string>& notes);
 
-// The start of the profile's footer, before " on " and the date: "Craft designed by MOTORIA
+// The start of the profile's footer, before "  on " and the date: "Craft designed by MOTORIA
 // v 3.2 ", with the main design program's version.
 std::string designed_by(const DesignRecord& design);
 
