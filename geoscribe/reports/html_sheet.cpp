@@ -9,6 +9,7 @@
 #include "geoscribe/reports/page_layout.h"
 #include "geoscribe/reports/temperature_pages.h"
 #include "geoscribe/reports/web_figures.h"
+#include "geoscribe/reports/web_page_files.h"
 #include "geoscribe/reports/world_charts.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
@@ -448,7 +449,7 @@ void write_terraforming(MarkupWriter& out, const WorldRecord& world) {
 }
 
 void write_footer(MarkupWriter& out, const SheetNotes& notes) {
-    std::string text = "Generation date: " + notes.generation_date;
+    std::string text = std::string(generation_date_label) + notes.generation_date;
     if (notes.seed) {
         text += ", seed " + *notes.seed;
     }
@@ -463,6 +464,11 @@ std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) 
                             world.text(TextSlot::world_name) + " " +
                                 world.text(TextSlot::profile_code) + " - World detail sheet",
                             sheet_style);
+    if (notes.index_link) {
+        out.open("nav", {{"class", "site"}});
+        out.element("a", "All worlds of the site", {{"href", *notes.index_link}});
+        out.close();
+    }
     write_title(out, world);
     out.open("main");
     write_physical_data(out, world);

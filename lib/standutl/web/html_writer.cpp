@@ -11,8 +11,8 @@ namespace {
 
 // Elements that run inside a line of text: no line break after them, or the browser would show
 // it as a blank.
-constexpr std::array<std::string_view, 12> inline_tags = {
-    "span", "b", "strong", "em", "small", "sup", "sub", "code", "abbr", "td", "th", "tspan"};
+constexpr std::array<std::string_view, 13> inline_tags = {
+    "a", "span", "b", "strong", "em", "small", "sup", "sub", "code", "abbr", "td", "th", "tspan"};
 
 bool is_inline(std::string_view tag) {
     return std::find(inline_tags.begin(), inline_tags.end(), tag) != inline_tags.end();
