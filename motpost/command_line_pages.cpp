@@ -285,24 +285,28 @@ struct WrittenCounts {
     bool index_written = false;
 };
 
-// Puts the changed pages in place: each written beside its file, one flush for them all, then
-// renamed one by one. Throws DiskError; the pages not yet renamed keep their old text.
-void put_pages_in_place(const fs::path& directory,
-                        const std::vector<std::pair<fs::path, const std::string*>>& pages) {
-    if (pages.empty()) {
-        return;
+// At most this many pages wait in temporary files at once: each holds its directory open until
+// it is renamed, and a fleet of thousands would otherwise hold thousands of descriptors.
+constexpr std::size_t pages_at_once = 256;
+
+// Puts the changed pages in place, a batch at a time: each page written beside its file, one
+// flush for the batch, then the renames. Throws DiskError; the pages not yet renamed keep their
+// old text, each page whole.
+void put_pages_in_place(const std::vector<std::pair<fs::path, const std::string*>>& pages) {
+    for (std::size_t first = 0; first < pages.size(); first += pages_at_once) {
+        const std::size_t end = std::min(pages.size(), first + pages_at_once);
+        std::vector<std::unique_ptr<standutl::PendingFile>> pending;
+        for (std::size_t index = first; index < end; ++index) {
+            pending.push_back(std::make_unique<standutl::PendingFile>(
+                standutl::DrivePath(pages[index].first), *pages[index].second,
+                standutl::PendingFile::Flush::later));
+        }
+        pending.front()->flush_file_system();
+        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
+            file->put_in_place();
+        }
+        pending.back()->flush_directory();
     }
-    standutl::StaleTemporaries listed(directory);
-    std::vector<std::unique_ptr<standutl::PendingFile>> pending;
-    for (const auto& [path, page] : pages) {
-        pending.push_back(std::make_unique<standutl::PendingFile>(
-            path, *page, standutl::PendingFile::Flush::later, &listed));
-    }
-    pending.front()->flush_file_system();
-    for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
-        file->put_in_place();
-    }
-    standutl::flush_directory_of(pending.front()->target());
 }
 
 } // namespace
@@ -383,7 +387,7 @@ int write_fleet(const FleetRequest& request, standutl::Clock& clock, std::ostrea
     }
     int status = failures.empty() ? 0 : 2;
     try {
-        put_pages_in_place(directory, changed);
+        put_pages_in_place(changed);
     } catch (const standutl::DiskError& failure) {
         errors << program_prefix << failure.what() << '\n';
         return 2;
