@@ -234,6 +234,15 @@ std::map<std::string, DrawnChart> drawn_charts(const std::vector<Tag>& tags) {
     return charts;
 }
 
+const GroupFigures* group_named(const std::vector<GroupFigures>& groups, const std::string& name) {
+    for (const GroupFigures& group : groups) {
+        if (group.name == name) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
 TEST(DesignCard, TheBarsReadBackThroughTheirAxesAsTheGroupsFigures) {
     LoadedSample sample("HAULER"); // volume over by 16.9 kl: the custom features overflow
     const std::string page = design_card_html({sample.design, sample.catalogue, {}, "31 Dec 2026"});
@@ -254,10 +263,9 @@ TEST(DesignCard, TheBarsReadBackThroughTheirAxesAsTheGroupsFigures) {
         ASSERT_GT(chart.per_unit, 0) << expected.resource;
         double end_so_far = 0;
         for (const auto& [name, bar] : chart.parts) {
-            const auto group = std::find_if(groups.begin(), groups.end(),
-                                            [&](const GroupFigures& g) { return g.name == name; });
-            ASSERT_NE(group, groups.end()) << name;
-            const double figure = (*group).*expected.figure;
+            const GroupFigures* group = group_named(groups, name);
+            ASSERT_NE(group, nullptr) << name;
+            const double figure = group->*expected.figure;
             EXPECT_NEAR(bar->number("width") / chart.per_unit, figure, 0.02 / chart.per_unit + 1e-4)
                 << expected.resource << " " << name;
             EXPECT_NEAR((bar->number("x") - chart.zero_x) / chart.per_unit, end_so_far,
@@ -278,9 +286,8 @@ TEST(DesignCard, TheBarsReadBackThroughTheirAxesAsTheGroupsFigures) {
     const DrawnChart& cost = charts.at("cost");
     ASSERT_FALSE(cost.parts.empty());
     for (const auto& [name, bar] : cost.parts) {
-        const auto group = std::find_if(groups.begin(), groups.end(),
-                                        [&](const GroupFigures& g) { return g.name == name; });
-        ASSERT_NE(group, groups.end());
+        const GroupFigures* group = group_named(groups, name);
+        ASSERT_NE(group, nullptr) << name;
         EXPECT_NEAR(bar->number("width") / cost.per_unit,
                     group->cost / sample.design.total_cost * 100, 0.01)
             << name;
