@@ -99,7 +99,10 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
     standutl::Host host(request.file.has_parent_path() ? request.file.parent_path() : ".");
     host.use_clock(clock);
     standutl::RandomDice dice(seed);
-    standutl::Context context = host.context(console, dice, program_options);
+    // Nobody sees the rules' progress: the axial tilt is kept as rolled, as an empty answer
+    // would keep it.
+    standutl::SilentProgress silent;
+    standutl::Context context = host.context(console, dice, program_options, &silent);
     WorldRecord world = generate_from(context, lines, errors);
 
     switch (request.output) {

@@ -1,6 +1,7 @@
 #include "motoria/stand_in.h"
 
 #include "motoria/stand_in_screen.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/design_reset.h"

@@ -1,10 +1,10 @@
 #include "motpost/batch.h"
 
+#include "motpost/calculation_screen.h"
 #include "motpost/design_loading.h"
 #include "motpost/fit_check.h"
 #include "motpost/help_sources.h"
 #include "motpost/profile_writer.h"
-#include "motpost/recalculation.h"
 #include "motpost/status_header.h"
 #include "standutl/dialogs/field_editor.h"
 #include "standutl/dialogs/key_wait.h"
@@ -71,7 +71,7 @@ void clear_with_header(standutl::Context& context, const DesignRecord& design,
                        const Catalogue& catalogue) {
     context.console.set_colour(standutl::colour::white, standutl::colour::black);
     context.console.clear_screen();
-    draw_status_header(context.console, design, catalogue);
+    redraw_status_header(context, design, catalogue);
     context.console.set_colour(standutl::colour::white, standutl::colour::black);
 }
 
@@ -187,7 +187,7 @@ DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Ca
     if (!loaded.loaded) {
         return {file, DesignResult::not_loaded, loaded.message, {}};
     }
-    recalculate(context.console, design, catalogue);
+    recalculate(context, design, catalogue);
     const bool fits = design.valid == 1;
     const std::string excess = first_excess_text(design);
     clear_with_header(context, design, catalogue);

@@ -128,11 +128,13 @@ int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
     standutl::Host host(directory_of(design_file), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
-    standutl::Context context = host.context(console, dice, program_options);
+    standutl::SilentProgress silent;
+    standutl::Context context = host.context(console, dice, program_options, &silent);
+    SilentCalculation silent_calculation;
 
     DesignRecord design = stand_in_design();
     const LoadOutcome loaded =
-        load_design_lines(console, design, *catalogue, lines, design_file.string());
+        load_design_lines(silent_calculation, design, *catalogue, lines, design_file.string());
     if (!loaded.loaded) {
         errors << program_prefix << loaded.message << '\n';
         return exit_status::unreadable;
@@ -160,7 +162,8 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
     standutl::Host host(fs::current_path(), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
-    standutl::Context context = host.context(console, dice, program_options);
+    standutl::SilentProgress silent;
+    standutl::Context context = host.context(console, dice, program_options, &silent);
     // The help-source files have a drive of their own, so that every directory can be drive A.
     std::optional<standutl::Drives> help_drive;
     std::optional<HelpSources> help;

@@ -54,10 +54,10 @@ int export_design(const fs::path& catalogue_file, const fs::path& design_file, s
         errors << program_prefix << error.what() << '\n';
         return exit_status::unreadable;
     }
-    standutl::AnsweringConsole console;
+    SilentCalculation silent;
     DesignRecord design = stand_in_design();
     const LoadOutcome loaded =
-        load_design_lines(console, design, *catalogue, lines, design_file.string());
+        load_design_lines(silent, design, *catalogue, lines, design_file.string());
     if (!loaded.loaded) {
         errors << program_prefix << loaded.message << '\n';
         return exit_status::unreadable;
@@ -108,7 +108,8 @@ int import_design(const ImportRequest& request, standutl::Clock& clock, std::ost
     standutl::Host host(directory_of(design_file), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
-    standutl::Context context = host.context(console, dice, program_options);
+    standutl::SilentProgress silent;
+    standutl::Context context = host.context(console, dice, program_options, &silent);
     DirectSaveFiles files(context);
     const SaveOutcome saved =
         save_design(context, imported.design, *catalogue, dos_name, index_mode::menu_save, files);

@@ -5,7 +5,6 @@
 #include "motpost/design_loading.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
-#include "standutl/screen/answering_console.h"
 
 #include <string>
 #include <vector>
@@ -35,10 +34,10 @@ int run_command_line_json(const JsonRequest& request, std::ostream& output, std:
     for (const std::string& warning : catalogue_warnings) {
         errors << "motpost: warning: " << warning << '\n';
     }
-    standutl::AnsweringConsole console;
+    SilentCalculation silent;
     DesignRecord design;
     const LoadOutcome loaded =
-        load_design_lines(console, design, catalogue, lines, request.design_file.string());
+        load_design_lines(silent, design, catalogue, lines, request.design_file.string());
     if (!loaded.loaded) {
         errors << "motpost: " << loaded.message << '\n';
         return exit_bad_file;

@@ -1,6 +1,7 @@
 #include "motpost/design_file_menu.h"
 
 #include "motpost/batch.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/design_loading.h"
 #include "motpost/profile_writer.h"
 #include "motpost/recovery_files.h"

@@ -149,7 +149,7 @@ std::vector<std::string> choices_outside_tables(const DesignRecord& design,
     return warnings;
 }
 
-LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
+LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& design,
                               Catalogue& catalogue, const std::vector<std::string>& lines,
                               std::string_view file) {
     // A fresh record, so that nothing of the design in memory (its weapons' fields that the
@@ -157,7 +157,8 @@ LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
     DesignRecord loaded;
     loaded.program_version = design.program_version;
     loaded.slot(slot::template_slot) = design.slot(slot::template_slot);
-    reset_design(console, loaded);
+    progress.tell("  Resetting arrays");
+    reset_design(loaded);
     loaded.design_file = std::string(file);
     try {
         read_design_lines(lines, file, loaded);
@@ -165,7 +166,7 @@ LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
         return {false, error.what(), {}};
     }
     LoadOutcome outcome{true, {}, choices_outside_tables(loaded, catalogue)};
-    if (!recalculate_until_settled(console, loaded, catalogue)) {
+    if (!recalculate_until_settled(progress, loaded, catalogue)) {
         outcome.warnings.push_back(unsettled_warning());
     }
     loaded.changed = 0;
@@ -173,7 +174,7 @@ LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
     return outcome;
 }
 
-LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+LoadOutcome load_design(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
                         std::string_view file, SaveFiles& files) {
     if (is_blank(file)) {
         return {};
@@ -188,7 +189,7 @@ LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalo
     if (!lines) {
         return {false, "There is no file " + name, {}};
     }
-    LoadOutcome outcome = load_design_lines(context.console, design, catalogue, *lines, name);
+    LoadOutcome outcome = load_design_lines(progress, design, catalogue, *lines, name);
     if (outcome.loaded) {
         // The files made from its name (the notes, the profile) follow the host's spelling.
         design.design_file = files.as_spelt_on_host(name);

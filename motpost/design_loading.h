@@ -26,11 +26,11 @@
 // The messages are in the program's characters, host paths in them too.
 #pragma once
 
+#include "motpost/calculation_progress.h"
 #include "motpost/design_record.h"
 #include "motpost/profile_writer.h"
 #include "motpost/save_files.h"
 #include "standutl/context.h"
-#include "standutl/screen/console.h"
 
 #include <string>
 #include <string_view>
@@ -61,14 +61,14 @@ std::vector<std::string> choices_outside_tables(const DesignRecord& design,
                                                 const Catalogue& catalogue);
 
 // Loads a design from a design file's lines, `file` naming it (remembered as the design file).
-// Prints "  Resetting arrays" and the recalculation's screens on the console.
-LoadOutcome load_design_lines(standutl::Console& console, DesignRecord& design,
+// Tells "  Resetting arrays" and the recalculations' progress.
+LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& design,
                               Catalogue& catalogue, const std::vector<std::string>& lines,
                               std::string_view file);
 
 // Loads the design file of a DOS name (".MTD" added when it does not end so) through `files`. A
 // name that is empty or names no file loads nothing, and the design stays as it was.
-LoadOutcome load_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+LoadOutcome load_design(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
                         std::string_view file, SaveFiles& files);
 
 // What a save runs once the design file and its description are written: the profile writer,

@@ -44,9 +44,4 @@ void reset_design(DesignRecord& design) {
     design.slot(slot::rotor_arrangement).value1 = 1;
 }
 
-void reset_design(standutl::Console& console, DesignRecord& design) {
-    console.print_text("  Resetting arrays");
-    reset_design(design);
-}
-
 } // namespace motpost

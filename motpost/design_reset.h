@@ -3,14 +3,10 @@
 #pragma once
 
 #include "motpost/design_record.h"
-#include "standutl/screen/console.h"
 
 namespace motpost {
 
-// Prints "  Resetting arrays" at the cursor, then resets the design.
-void reset_design(standutl::Console& console, DesignRecord& design);
-
-// The reset alone, without a screen.
+// Resets the design (a load tells "  Resetting arrays" as it does so).
 void reset_design(DesignRecord& design);
 
 } // namespace motpost

@@ -8,7 +8,6 @@
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
-#include "standutl/screen/answering_console.h"
 
 #include <algorithm>
 #include <charconv>
@@ -97,11 +96,11 @@ std::vector<FieldId> entry_fields(Part part, int index) {
 // The design calculated as a load calculates it, from its file's lines.
 DesignRecord loaded_from(const DesignRecord& design, const Catalogue& catalogue) {
     Catalogue tables = catalogue;
-    standutl::AnsweringConsole console;
+    SilentCalculation silent;
     DesignRecord loaded;
     loaded.program_version = design.program_version;
     loaded.slot(slot::template_slot) = design.slot(slot::template_slot);
-    (void)load_design_lines(console, loaded, tables, design_file_lines(design), design.design_file);
+    (void)load_design_lines(silent, loaded, tables, design_file_lines(design), design.design_file);
     return loaded;
 }
 

@@ -9,7 +9,6 @@
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/toml.h"
-#include "standutl/screen/answering_console.h"
 
 #include <cfloat>
 #include <cmath>
@@ -612,11 +611,11 @@ DesignFromText import_design_text(std::string_view text, std::string_view source
     const std::vector<std::string> lines = design_file_lines(read.design);
     warn_of_values_not_kept(read, source, lines);
 
-    standutl::AnsweringConsole console;
+    SilentCalculation silent;
     DesignRecord loaded;
     loaded.program_version = start.program_version;
     loaded.slot(slot::template_slot) = start.slot(slot::template_slot);
-    const LoadOutcome outcome = load_design_lines(console, loaded, catalogue, lines, design_file);
+    const LoadOutcome outcome = load_design_lines(silent, loaded, catalogue, lines, design_file);
     if (!outcome.loaded) {
         throw DesignTextError(std::string(source) + ": " + outcome.message, 0);
     }

@@ -1,10 +1,10 @@
 #include "motpost/post_design_menu.h"
 
+#include "motpost/calculation_screen.h"
 #include "motpost/design_file_menu.h"
 #include "motpost/features_screen.h"
 #include "motpost/notes_and_profile.h"
 #include "motpost/profile_writer.h"
-#include "motpost/recalculation.h"
 #include "motpost/recovery_files.h"
 #include "motpost/status_header.h"
 #include "motpost/working_directory.h"
@@ -118,7 +118,7 @@ void print_menu_row(standutl::Console& console, const PostDesignRun& run, const 
 const std::string menu_keys = "124$35%FRS " + standutl::keys::enter;
 
 void recalculate_design(standutl::Context& context, PostDesignRun& run) {
-    recalculate(context.console, run.design, run.catalogue);
+    recalculate(context, run.design, run.catalogue);
 }
 
 void show_design_features(standutl::Context& context, PostDesignRun& run) {

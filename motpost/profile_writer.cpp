@@ -1,10 +1,9 @@
 #include "motpost/profile_writer.h"
 
+#include "motpost/calculation_screen.h"
 #include "motpost/cost_units.h"
 #include "motpost/drive_types.h"
 #include "motpost/help_sources.h"
-#include "motpost/recalculation.h"
-#include "motpost/status_header.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/date_text.h"
 #include "standutl/format/number_text.h"
@@ -753,7 +752,7 @@ std::string design_description(const DesignRecord& design) {
 void write_profile(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                    std::string_view design_file, int index_mode, SaveFiles& files) {
     const std::string profile = profile_name_of(design_file);
-    recalculate(context.console, design, catalogue);
+    recalculate(context, design, catalogue);
     const std::optional<std::vector<std::string>> notes =
         files.read_if_present(notes_name_of(profile));
     const std::vector<std::string> lines =
@@ -767,7 +766,7 @@ void write_profile(standutl::Context& context, DesignRecord& design, Catalogue& 
     }
     // The header is drawn again as the description goes into the list, over the one the
     // recalculation drew.
-    draw_status_header(context.console, design, catalogue);
+    redraw_status_header(context, design, catalogue);
     files.describe(profile, design_description(design));
 }
 

@@ -2,7 +2,6 @@
 
 #include "motpost/fit_check.h"
 #include "motpost/recalculation_steps.h"
-#include "motpost/status_header.h"
 
 #include <cmath>
 #include <limits>
@@ -34,9 +33,6 @@ constexpr void (*closing_steps[])(Pass&) = {
     recalc::calculate_road_speed,
     recalc::calculate_defence_and_agility,
 };
-
-constexpr int window_top = 5;
-constexpr int window_bottom = 22;
 
 // Keeps the totals found at the start for the rules that read them, and clears the totals.
 void start_pass(Pass& pass) {
@@ -95,26 +91,15 @@ void hold_figures_finite(DesignRecord& design) {
     }
 }
 
-void draw_calculation_screen(standutl::Console& console, const DesignRecord& design,
-                             const Catalogue& catalogue) {
-    console.set_colour(standutl::colour::white, standutl::colour::black);
-    console.clear_screen();
-    draw_status_header(console, design, catalogue);
-    console.set_window(window_top, window_bottom);
-    console.set_colour(standutl::colour::white);
-    console.print_text("Calculating...");
-    console.print_text("");
-}
-
 } // namespace
 
-void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
+void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
                  int category) {
     if (category != recalc_category::all && design.recalc_all == 0) {
         return;
     }
-    draw_calculation_screen(console, design, catalogue);
-    Pass pass(console, design, catalogue);
+    progress.calculation_started(design, catalogue);
+    Pass pass(progress, design, catalogue);
     start_pass(pass);
     for (const CategoryStep& step : category_steps) {
         if (category == recalc_category::all || category == step.category) {
@@ -126,14 +111,14 @@ void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& ca
     }
     hold_figures_finite(design);
     apply_fit_check(design);
-    console.set_window();
+    progress.calculation_ended();
 }
 
-bool recalculate_until_settled(standutl::Console& console, DesignRecord& design,
+bool recalculate_until_settled(CalculationProgress& progress, DesignRecord& design,
                                Catalogue& catalogue) {
     for (int pass = 1; pass <= most_settling_passes; ++pass) {
         const DesignRecord before = design;
-        recalculate(console, design, catalogue);
+        recalculate(progress, design, catalogue);
         // The changed flag is set by every pass: only the figures tell.
         if (pass >= least_settling_passes && design == before) {
             return true;

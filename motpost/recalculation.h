@@ -11,8 +11,8 @@
 // figure; after that a further calculation changes nothing.
 #pragma once
 
+#include "motpost/calculation_progress.h"
 #include "motpost/design_record.h"
-#include "standutl/screen/console.h"
 
 namespace motpost {
 
@@ -29,11 +29,11 @@ inline constexpr int crew_and_accommodation = 8;
 } // namespace recalc_category
 
 // Recalculates the design: every category, or one of them (then only while the design's
-// recalc-all flag is 1; otherwise nothing happens). Draws the status header, "Calculating..." and
-// the heading of each step in the text window of rows 5-22, and leaves the whole screen as the
-// window. Sets the changed flag to 1 and the valid flag from the fit check. The catalogue is
-// changed in one place only: a panel type of capacity 0 is given capacity 1.
-void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
+// recalc-all flag is 1; otherwise nothing happens). Tells the progress that the calculation
+// starts, the heading of each step, and that it has ended. Sets the changed flag to 1 and the valid
+// flag from the fit check. The catalogue is changed in one place only: a panel type of capacity 0
+// is given capacity 1.
+void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
                  int category = recalc_category::all);
 
 // The full recalculation of a design fresh from its file: at least `least_settling_passes`
@@ -43,7 +43,7 @@ void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& ca
 // are kept.
 inline constexpr int least_settling_passes = 3;
 inline constexpr int most_settling_passes = 16;
-[[nodiscard]] bool recalculate_until_settled(standutl::Console& console, DesignRecord& design,
+[[nodiscard]] bool recalculate_until_settled(CalculationProgress& progress, DesignRecord& design,
                                              Catalogue& catalogue);
 
 } // namespace motpost

@@ -14,7 +14,7 @@ void Totals::add(const SlotRecord& slot) {
 }
 
 void Pass::heading(std::string_view text) {
-    console.print_text(text);
+    progress.tell(text);
 }
 
 Totals totals_without_panels_and_capabilities(const DesignRecord& design) {

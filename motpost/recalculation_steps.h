@@ -7,9 +7,9 @@
 // calculation found them.
 #pragma once
 
+#include "motpost/calculation_progress.h"
 #include "motpost/design_record.h"
 #include "motpost/drive_types.h"
-#include "standutl/screen/console.h"
 
 #include <cstddef>
 #include <string_view>
@@ -28,10 +28,10 @@ struct Totals {
 
 // One recalculation under way.
 struct Pass {
-    Pass(standutl::Console& screen, DesignRecord& record, Catalogue& tables)
-        : console(screen), design(record), catalogue(tables) {}
+    Pass(CalculationProgress& told, DesignRecord& record, Catalogue& tables)
+        : progress(told), design(record), catalogue(tables) {}
 
-    standutl::Console& console;
+    CalculationProgress& progress;
     DesignRecord& design;
     Catalogue& catalogue;
     // The used totals and total cost as they stood when the calculation began.
@@ -44,7 +44,7 @@ struct Pass {
     float last_speed_argument = 0;
 
     SlotRecord& slot(int k) { return design.slot(k); }
-    // Prints the heading line of a step as it starts.
+    // Tells the heading line of a step as it starts.
     void heading(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #include "motpost/recovery_files.h"
 
+#include "motpost/calculation_screen.h"
 #include "motpost/design_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/unsaved_design.h"

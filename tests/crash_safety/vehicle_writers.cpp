@@ -1,6 +1,7 @@
 #include "vehicle_writers.h"
 
 #include "motpost/batch.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_file_menu.h"
 #include "motpost/design_loading.h"

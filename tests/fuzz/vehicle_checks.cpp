@@ -1,6 +1,7 @@
 #include "vehicle_checks.h"
 
 #include "fuzz_support.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_file.h"
 #include "motpost/design_loading.h"

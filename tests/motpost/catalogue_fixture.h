@@ -4,6 +4,7 @@
 // of the shipped catalogue, so that a change to data/catalogue.toml never moves a unit test.
 #pragma once
 
+#include "motpost/calculation_screen.h"
 #include "motpost/design_record.h"
 #include "motpost/design_reset.h"
 #include "motpost/recalculation.h"

@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/design_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/motpost_options.h"

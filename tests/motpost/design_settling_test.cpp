@@ -2,6 +2,7 @@
 // writer, a batch and a re-save give one set of figures. Shown over generated variants of the
 // sample designs (their TL, computer, panels, hull size and special capabilities changed), against
 // the shipped catalogue, whose rules read the totals of the pass before.
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/command_line_batch.h"
 #include "motpost/command_line_json.h"

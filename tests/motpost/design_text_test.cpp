@@ -2,6 +2,7 @@
 // designs, each as the program's own save leaves it, give back their design file byte for byte;
 // what the writer puts in [kept] and [computed]; how it writes names and numbers.
 #include "catalogue_fixture.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_file.h"
 #include "motpost/design_loading.h"

@@ -1,6 +1,7 @@
 // The recalculation as a whole: its screen, the categories it runs, the flag that limits it, and
 // figures that stand still once a design is calculated.
 #include "catalogue_fixture.h"
+#include "motpost/calculation_screen.h"
 #include "motpost/fit_check.h"
 #include "motpost/recalculation.h"
 

@@ -1,6 +1,7 @@
 // The key figures of every sample design in data/designs, loaded against data/catalogue.toml as
 // the program loads them. A change to a rule, the catalogue or a sample shows here first; the
 // figures are pinned as the 32-bit values, the same under g++ and clang.
+#include "motpost/calculation_screen.h"
 #include "motpost/catalogue_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/fit_check.h"

@@ -6,6 +6,7 @@
 
 #include "standutl/format/picture_mask.h"
 #include "standutl/screen/screen_grid.h"
+#include "standutl/screen/screen_layer.h"
 
 #include <chrono>
 #include <concepts>
