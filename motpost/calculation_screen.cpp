@@ -8,6 +8,15 @@ namespace {
 constexpr int window_top = 5;
 constexpr int window_bottom = 22;
 
+// The recalculation as every screen runs it: the panel capacity corrected first.
+void correct_and_recalculate(CalculationProgress& progress, DesignRecord& design,
+                             Catalogue& catalogue, int category) {
+    if (recalculates(design, category)) {
+        correct_panel_capacity(catalogue, design);
+    }
+    recalculate(progress, design, catalogue, category);
+}
+
 } // namespace
 
 void CalculationScreen::calculation_started(const DesignRecord& design,
@@ -51,17 +60,18 @@ void ContextCalculation::calculation_ended() {
 void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
                  int category) {
     CalculationScreen screen(console);
-    recalculate(screen, design, catalogue, category);
+    correct_and_recalculate(screen, design, catalogue, category);
 }
 
 void recalculate(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                  int category) {
     ContextCalculation progress(context);
-    recalculate(progress, design, catalogue, category);
+    correct_and_recalculate(progress, design, catalogue, category);
 }
 
 bool recalculate_until_settled(standutl::Console& console, DesignRecord& design,
                                Catalogue& catalogue) {
+    correct_panel_capacity(catalogue, design);
     CalculationScreen screen(console);
     return recalculate_until_settled(screen, design, catalogue);
 }

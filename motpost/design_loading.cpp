@@ -166,6 +166,7 @@ LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& desig
         return {false, error.what(), {}};
     }
     LoadOutcome outcome{true, {}, choices_outside_tables(loaded, catalogue)};
+    correct_panel_capacity(catalogue, loaded);
     if (!recalculate_until_settled(progress, loaded, catalogue)) {
         outcome.warnings.push_back(unsettled_warning());
     }

@@ -93,9 +93,20 @@ void hold_figures_finite(DesignRecord& design) {
 
 } // namespace
 
-void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
+bool recalculates(const DesignRecord& design, int category) {
+    return category == recalc_category::all || design.recalc_all != 0;
+}
+
+void correct_panel_capacity(Catalogue& catalogue, const DesignRecord& design) {
+    SlotRecord* entry = catalogue.panel_types.entry(table_index(design.slot(slot::panels).value1));
+    if (entry && entry->value3 == 0) {
+        entry->value3 = 1;
+    }
+}
+
+void recalculate(CalculationProgress& progress, DesignRecord& design, const Catalogue& catalogue,
                  int category) {
-    if (category != recalc_category::all && design.recalc_all == 0) {
+    if (!recalculates(design, category)) {
         return;
     }
     progress.calculation_started(design, catalogue);
@@ -115,7 +126,7 @@ void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue&
 }
 
 bool recalculate_until_settled(CalculationProgress& progress, DesignRecord& design,
-                               Catalogue& catalogue) {
+                               const Catalogue& catalogue) {
     for (int pass = 1; pass <= most_settling_passes; ++pass) {
         const DesignRecord before = design;
         recalculate(progress, design, catalogue);

@@ -31,10 +31,18 @@ inline constexpr int crew_and_accommodation = 8;
 // Recalculates the design: every category, or one of them (then only while the design's
 // recalc-all flag is 1; otherwise nothing happens). Tells the progress that the calculation
 // starts, the heading of each step, and that it has ended. Sets the changed flag to 1 and the valid
-// flag from the fit check. The catalogue is changed in one place only: a panel type of capacity 0
-// is given capacity 1.
-void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue& catalogue,
+// flag from the fit check. The caller has corrected the panel capacity first.
+void recalculate(CalculationProgress& progress, DesignRecord& design, const Catalogue& catalogue,
                  int category = recalc_category::all);
+
+// Whether a recalculation of the category changes the design at all.
+bool recalculates(const DesignRecord& design, int category);
+
+// The one correction the rules make to the catalogue: the design's panel type, when the
+// catalogue gives it no capacity, is given capacity 1 there (a type outside the table counts as
+// capacity 1 without it). Every caller runs it before a recalculation that runs, whose figures
+// read the corrected capacity; the catalogue then goes back in the hand-over as corrected.
+void correct_panel_capacity(Catalogue& catalogue, const DesignRecord& design);
 
 // The full recalculation of a design fresh from its file: at least `least_settling_passes`
 // passes (the first from no totals, the second with its own, the third so that the rules reading
@@ -44,6 +52,6 @@ void recalculate(CalculationProgress& progress, DesignRecord& design, Catalogue&
 inline constexpr int least_settling_passes = 3;
 inline constexpr int most_settling_passes = 16;
 [[nodiscard]] bool recalculate_until_settled(CalculationProgress& progress, DesignRecord& design,
-                                             Catalogue& catalogue);
+                                             const Catalogue& catalogue);
 
 } // namespace motpost

@@ -28,12 +28,12 @@ struct Totals {
 
 // One recalculation under way.
 struct Pass {
-    Pass(CalculationProgress& told, DesignRecord& record, Catalogue& tables)
+    Pass(CalculationProgress& told, DesignRecord& record, const Catalogue& tables)
         : progress(told), design(record), catalogue(tables) {}
 
     CalculationProgress& progress;
     DesignRecord& design;
-    Catalogue& catalogue;
+    const Catalogue& catalogue;
     // The used totals and total cost as they stood when the calculation began.
     Totals previous;
     // The same less what the special capabilities (slot 34) put into them, which their own

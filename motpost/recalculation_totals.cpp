@@ -47,10 +47,8 @@ inline constexpr float craft_panel_share = 10;
 void fit_panels(Pass& pass, float points) {
     SlotRecord& panels = pass.slot(slot::panels);
     const int type = table_index(panels.value1);
-    // A panel type of no capacity is given 1 in the catalogue; one outside the table counts so.
-    if (SlotRecord* entry = pass.catalogue.panel_types.entry(type); entry && entry->value3 == 0) {
-        entry->value3 = 1;
-    }
+    // A panel type of no capacity has been given 1 in the catalogue (correct_panel_capacity); one
+    // outside the table counts so.
     const SlotRecord& panel = pass.catalogue.panel_types.at(type);
     const float capacity = panel.value3 == 0 ? 1 : panel.value3;
     float needed = quotient_or(points, capacity, 0);
