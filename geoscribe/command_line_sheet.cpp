@@ -10,6 +10,7 @@
 #include "geoscribe/star_system/star_system_reader.h"
 #include "geoscribe/world_json.h"
 #include "standutl/format/cp437.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,14 @@ WorldRecord generate_from(standutl::Context& context, const std::vector<std::str
 int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
                            std::ostream& output, std::ostream& errors) {
     const std::string file = request.file.string();
+    // An append holds the file's directory from the reading of the file to the filing of the
+    // sheet: a second run at once waits, and then reads what the first filed.
+    std::optional<standutl::DirectoryLock> held;
     std::vector<std::string> lines;
     try {
+        if (request.output == SheetOutput::append) {
+            held.emplace(standutl::DrivePath(request.file).directory(), file);
+        }
         lines = standutl::read_text_lines(request.file).lines;
     } catch (const standutl::DiskError& error) {
         errors << "geoscribe: " << error.what() << '\n';
