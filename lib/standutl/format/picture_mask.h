@@ -17,14 +17,13 @@
 // none). A float (the vehicle program's reals) is always rounded from its 7 digits.
 #pragma once
 
+#include "standutl/format/mask_value.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace standutl {
-
-using MaskValue = std::variant<double, float, std::string>;
 
 std::string format_using(std::string_view mask, std::span<const MaskValue> values);
 
