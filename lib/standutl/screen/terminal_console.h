@@ -37,6 +37,8 @@ private:
     void bind_modified_keys();
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
     bool fetch_key(int timeout_ms);
+    // Sleeps until there may be a key or a stop signal, or the timeout (-1 for ever) is up.
+    void wait_for_input(int timeout_ms);
     void take_curses_key(int code);
     // Takes the character that begins with the byte, reading the rest of it; returns what came
     // instead of a byte of it (ERR for nothing), to be taken afresh.
