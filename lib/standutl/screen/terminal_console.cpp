@@ -222,7 +222,16 @@ TerminalConsole::TerminalConsole() {
     set_up_colours();
     bind_modified_keys();
     install_signal_handlers();
+    write_each_screen_at_once();
     check_size();
+}
+
+// Until a program has once left curses and come back, ncurses (6.4) takes it for a low-level
+// terminfo user and writes its output at every cursor jump: some 80 writes for a menu. Leaving
+// and coming back before anything is drawn lets each refresh go to the terminal in one write.
+void TerminalConsole::write_each_screen_at_once() {
+    endwin();
+    refresh();
 }
 
 // A known type that cannot move the cursor to a cell (TERM=dumb, a printing terminal) would get

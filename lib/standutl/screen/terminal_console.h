@@ -35,6 +35,7 @@ private:
     void refuse_terminal_that_cannot_place_the_cursor();
     void set_up_colours();
     void bind_modified_keys();
+    void write_each_screen_at_once();
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
     bool fetch_key(int timeout_ms);
     // Sleeps until there may be a key or a stop signal, or the timeout (-1 for ever) is up.
