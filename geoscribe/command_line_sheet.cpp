@@ -1,42 +1,33 @@
 #include "geoscribe/command_line_sheet.h"
 
-#include "geoscribe/code_values.h"
-#include "geoscribe/generation/world_generation.h"
-#include "geoscribe/geoscribe_options.h"
 #include "geoscribe/program_driver.h"
+#include "geoscribe/quiet_generation.h"
 #include "geoscribe/reports/html_sheet.h"
 #include "geoscribe/reports/printing_and_filing.h"
+#include "geoscribe/reports/web_page_files.h"
 #include "geoscribe/star_system/star_system_layout.h"
-#include "geoscribe/star_system/star_system_reader.h"
+#include "geoscribe/star_system/world_lines.h"
 #include "geoscribe/world_json.h"
+#include "geoscribe/world_seeds.h"
 #include "standutl/format/cp437.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
-#include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
-#include "standutl/screen/answering_console.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace geoscribe {
 namespace {
 
-constexpr int exit_bad_file = 2;
+namespace fs = std::filesystem;
 
-// A code without a value of its own would be asked for; here it counts as 0, and the user is
-// told which.
-void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors) {
-    for (int code = 1; code <= code_count; ++code) {
-        const std::string& text = world.text(code_text_slot(code));
-        if (code_needs_question(text)) {
-            errors << "geoscribe: warning: " << code_labels[code - 1] << "="
-                   << standutl::cp437::to_utf8(text) << " has no numeric value; it counts as 0\n";
-        }
-    }
-}
+constexpr int exit_bad_file = 2;
+constexpr int exit_output_failed = 1;
 
 // What the menu's reading notes under the listing, told here as warnings.
 void warn_of_what_was_left_out(const StarSystemExtract& extract, const std::string& file,
@@ -56,55 +47,32 @@ void warn_of_what_was_left_out(const StarSystemExtract& extract, const std::stri
     }
 }
 
-// The world of the file's lines, generated as the interactive program does it.
-WorldRecord generate_from(standutl::Context& context, const std::vector<std::string>& lines,
-                          std::ostream& errors) {
-    WorldRecord world;
-    read_world_from_star_system_lines(context, world, lines);
-    warn_of_codes_without_value(world, errors);
-    resolve_code_values(context, world);
-    build_profile_code(world);
-    generate_world(context, world);
-    return world;
+fs::path directory_of(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-} // namespace
+double run_seed(const SheetRequest& request, standutl::Clock& clock) {
+    return request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
+}
 
-int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
-                           std::ostream& output, std::ostream& errors) {
+// One world from lines in which it is the marked one, written as the request asks.
+int write_one_world(const SheetRequest& request, const std::vector<std::string>& lines, double seed,
+                    standutl::Clock& clock, std::ostream& output, std::ostream& errors) {
     const std::string file = request.file.string();
-    std::vector<std::string> lines;
-    try {
-        lines = standutl::read_text_lines(request.file).lines;
-    } catch (const standutl::DiskError& error) {
-        errors << "geoscribe: " << error.what() << '\n';
-        return exit_bad_file;
-    }
     const StarSystemExtract extract = extract_star_system_lines(lines);
-    if (extract.world_line.empty()) {
-        errors << "geoscribe: " << file << " " << no_marked_world_reason(lines, extract) << '\n';
-        return exit_bad_file;
-    }
     if (request.output == SheetOutput::append && extract.detail_sheet_filed && !request.force) {
         errors << "geoscribe: " << file
                << " already holds a world detail sheet: nothing filed (--force files another)\n";
         return exit_bad_file;
     }
     warn_of_what_was_left_out(extract, file, errors);
-    const double seed =
-        request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
     errors << "seed: " << seed_text(seed) << '\n';
 
-    standutl::AnsweringConsole console;
-    standutl::Host host(request.file.has_parent_path() ? request.file.parent_path() : ".");
-    host.use_clock(clock);
-    standutl::RandomDice dice(seed);
-    standutl::Context context = host.context(console, dice, program_options);
-    WorldRecord world = generate_from(context, lines, errors);
-
+    QuietGeneration generation(directory_of(request.file), clock, seed);
+    WorldRecord world = generation.generate(lines, errors);
     switch (request.output) {
     case SheetOutput::sheet:
-        output << standutl::cp437::to_utf8(printed_pages_text(context, world));
+        output << standutl::cp437::to_utf8(printed_pages_text(generation.context(), world));
         break;
     case SheetOutput::json:
         output << world_json(world, seed, parameters_from(extract));
@@ -114,14 +82,145 @@ int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
         break;
     case SheetOutput::append:
         try {
-            standutl::append_text(request.file, filing_block(context, world));
+            standutl::append_text(request.file, filing_block(generation.context(), world));
         } catch (const standutl::DiskError& error) {
             errors << "geoscribe: the sheet was not filed: " << error.what() << '\n';
             return exit_bad_file;
         }
         break;
     }
-    return output ? 0 : 1;
+    return output ? 0 : exit_output_failed;
+}
+
+// Why --all cannot run as asked; empty when it can.
+std::string refusal_of_all(const SheetRequest& request) {
+    if (request.output == SheetOutput::append) {
+        return "--append files the sheet of one world: it does not go with --all (--world K "
+               "files the K-th)";
+    }
+    if (request.output == SheetOutput::html && request.pages.empty()) {
+        return "--html --all writes one page a world: give their directory with -o DIR";
+    }
+    return {};
+}
+
+std::string json_array(const std::vector<std::string>& objects) {
+    std::string array = "[\n";
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        std::string object = objects[index];
+        while (!object.empty() && object.back() == '\n') {
+            object.pop_back();
+        }
+        array += (index == 0 ? "" : ",\n") + object;
+    }
+    return array + "\n]\n";
+}
+
+struct PageTally {
+    int written = 0;
+    int unchanged = 0;
+};
+
+int write_every_world(const SheetRequest& request, const std::vector<std::string>& lines,
+                      const std::vector<WorldLine>& world_lines, standutl::Clock& clock,
+                      std::ostream& output, std::ostream& errors) {
+    const std::string name = request.file.filename().string();
+    const double seed = run_seed(request, clock);
+    errors << "seed: " << seed_text(seed) << '\n';
+    if (extract_star_system_lines(lines).detail_sheet_filed) {
+        errors << "geoscribe: warning: " << request.file.string()
+               << " already holds a world detail sheet; its worlds are read up to the sheet\n";
+    }
+    std::vector<std::string> json_objects;
+    PageTally pages;
+    for (const WorldLine& world_line : world_lines) {
+        const double world_seed_value = world_seed(seed, seed_key(name), world_line.number);
+        const std::string whose = name + " world " + std::to_string(world_line.number);
+        errors << whose << " (orbit " << orbit_designation(world_line)
+               << ")  seed: " << seed_text(world_seed_value) << '\n';
+        const std::vector<std::string> marked = lines_marking(lines, world_line);
+        QuietGeneration generation(directory_of(request.file), clock, world_seed_value);
+        WorldRecord world = generation.generate(marked, errors, whose + ": ");
+        if (request.output == SheetOutput::sheet) {
+            output << standutl::cp437::to_utf8(printed_pages_text(generation.context(), world));
+        } else if (request.output == SheetOutput::json) {
+            json_objects.push_back(world_json(world, world_seed_value,
+                                              parameters_from(extract_star_system_lines(marked))));
+        } else {
+            const fs::path page = request.pages / world_page_name(request.file, world_line.number);
+            try {
+                const PageWrite written = write_web_page(
+                    page, world_sheet_html(world, {clock.date_text(), seed_text(world_seed_value),
+                                                   std::nullopt}));
+                ++(written == PageWrite::written ? pages.written : pages.unchanged);
+            } catch (const standutl::DiskError& error) {
+                errors << "geoscribe: " << error.what() << '\n';
+                return exit_bad_file;
+            }
+        }
+    }
+    if (request.output == SheetOutput::json) {
+        output << json_array(json_objects);
+    }
+    if (request.output == SheetOutput::html) {
+        errors << "pages: " << pages.written << " written, " << pages.unchanged << " unchanged, in "
+               << request.pages.string() << '\n';
+    }
+    return output ? 0 : exit_output_failed;
+}
+
+} // namespace
+
+int run_command_line_sheet(const SheetRequest& request, standutl::Clock& clock,
+                           std::ostream& output, std::ostream& errors) {
+    const std::string file = request.file.string();
+    if (request.all) {
+        const std::string refusal = refusal_of_all(request);
+        if (!refusal.empty()) {
+            errors << "geoscribe: " << refusal << '\n';
+            return exit_bad_file;
+        }
+    }
+    // An append holds the file's directory from the reading of the file to the filing of the
+    // sheet: a second run at once waits, and then reads what the first filed.
+    std::optional<standutl::DirectoryLock> held;
+    std::vector<std::string> lines;
+    try {
+        if (request.output == SheetOutput::append) {
+            held.emplace(standutl::DrivePath(request.file).directory(), file);
+        }
+        lines = standutl::read_text_lines(request.file).lines;
+    } catch (const standutl::DiskError& error) {
+        errors << "geoscribe: " << error.what() << '\n';
+        return exit_bad_file;
+    }
+    if (!request.all && !request.world) {
+        const StarSystemExtract extract = extract_star_system_lines(lines);
+        if (extract.world_line.empty()) {
+            errors << "geoscribe: " << file << " " << no_marked_world_reason(lines, extract)
+                   << '\n';
+            return exit_bad_file;
+        }
+        return write_one_world(request, lines, run_seed(request, clock), clock, output, errors);
+    }
+    const std::vector<WorldLine> world_lines = world_lines_of(lines);
+    if (world_lines.empty()) {
+        errors << "geoscribe: " << file << " " << no_world_line_reason << '\n';
+        return exit_bad_file;
+    }
+    if (request.all) {
+        return write_every_world(request, lines, world_lines, clock, output, errors);
+    }
+    const int wanted = *request.world;
+    if (wanted < 1 || wanted > static_cast<int>(world_lines.size())) {
+        errors << "geoscribe: " << file << " has " << world_lines.size()
+               << (world_lines.size() == 1 ? " world line" : " world lines")
+               << ": there is no world " << wanted << '\n';
+        return exit_bad_file;
+    }
+    const WorldLine& world_line = world_lines[static_cast<std::size_t>(wanted - 1)];
+    return write_one_world(request, lines_marking(lines, world_line), run_seed(request, clock),
+                           clock, output, errors);
 }
 
 } // namespace geoscribe

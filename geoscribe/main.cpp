@@ -1,5 +1,6 @@
 // geoscribe: the world generator. Without options it runs on the terminal.
 #include "geoscribe/command_line_sheet.h"
+#include "geoscribe/command_line_site.h"
 #include "geoscribe/geoscribe_options.h"
 #include "geoscribe/program_driver.h"
 #include "standutl/host/host.h"
@@ -32,6 +33,13 @@ constexpr const char* version_text = "geoscribe (Terragraph) 8.8";
         host.clock(), seed, worlds);
 }
 
+// A file or directory name that must not be empty, shown in the help as `kind`.
+CLI::Validator named(const std::string& kind, const std::string& when_empty) {
+    return CLI::Validator(
+        [when_empty](const std::string& name) { return name.empty() ? when_empty : std::string(); },
+        kind);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +52,10 @@ int main(int argc, char** argv) {
     bool force = false;
     bool json = false;
     bool html = false;
+    bool all = false;
+    std::optional<int> world_line;
+    std::vector<std::string> site_directories;
+    std::string pages_directory;
     app.add_option("--seed", seed, "Seed of the dice instead of the time of day")
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -62,13 +74,48 @@ int main(int argc, char** argv) {
     auto* json_flag = app.add_flag("--json", json, "With --sheet: write the world as JSON instead");
     auto* html_flag = app.add_flag(
         "--html", html, "With --sheet: write the sheet as one self-contained web page instead");
-    sheet->check(CLI::Validator(
-        [](const std::string& name) { return name.empty() ? "no file given" : std::string(); },
-        "FILE"));
+    auto* all_flag = app.add_flag(
+        "--all", all,
+        "With --sheet or --site: every world line of a file (each orbit line with a world code, "
+        "satellites too) instead of its marked world, each with its own seed from --seed");
+    auto* world_option =
+        app.add_option("--world", world_line,
+                       "With --sheet: the K-th world line of the file, as if it alone were "
+                       "marked; --seed S makes the world whose seed --all or --site told");
+    auto* site = app.add_option("--site", site_directories,
+                                "Make a site of web pages from every star-system file under "
+                                "these directories: the pages and index.html go into -o OUTDIR");
+    auto* pages_option =
+        app.add_option("-o,--output", pages_directory,
+                       "The directory of the web pages: with --site, or with --sheet --html --all");
+    sheet->check(named("FILE", "no file given"));
+    site->check(named("DIR", "no directory given"))
+        ->expected(1, -1)
+        ->excludes(sheet)
+        ->needs(pages_option);
+    pages_option->check(named("OUTDIR", "no directory given"));
+    world_option
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return std::strtol(text.c_str(), nullptr, 10) >= 1
+                           ? std::string()
+                           : "world lines are counted from 1";
+            },
+            "K"))
+        ->needs(sheet)
+        ->excludes(all_flag);
     append_flag->needs(sheet);
     force_flag->needs(append_flag);
     json_flag->needs(sheet)->excludes(append_flag);
     html_flag->needs(sheet)->excludes(append_flag)->excludes(json_flag);
+    app.callback([&] {
+        if (all_flag->count() > 0 && sheet->count() == 0 && site->count() == 0) {
+            throw CLI::ValidationError("--all", "needs --sheet or --site");
+        }
+        if (pages_option->count() > 0 && site->count() == 0 && !(html && all)) {
+            throw CLI::ValidationError("-o", "goes with --site, or with --sheet --html --all");
+        }
+    });
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -87,8 +134,16 @@ int main(int argc, char** argv) {
                                                   : html   ? geoscribe::SheetOutput::html
                                                   : append ? geoscribe::SheetOutput::append
                                                            : geoscribe::SheetOutput::sheet;
-            return geoscribe::run_command_line_sheet({sheet_file, seed, output, force}, clock,
-                                                     std::cout, std::cerr);
+            return geoscribe::run_command_line_sheet(
+                {sheet_file, seed, output, force, all, world_line, pages_directory}, clock,
+                std::cout, std::cerr);
+        }
+        if (site->count() > 0) {
+            standutl::SystemClock clock;
+            std::vector<std::filesystem::path> directories(site_directories.begin(),
+                                                           site_directories.end());
+            return geoscribe::run_command_line_site({directories, pages_directory, seed, all},
+                                                    clock, std::cerr);
         }
         run_on_terminal(seed, worlds);
     } catch (const standutl::ProgramEnd&) {

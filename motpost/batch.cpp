@@ -125,6 +125,11 @@ std::optional<std::string> ask_for_help_root(standutl::Context& context) {
     return with_backslash(standutl::edit_field(context, field, row, col));
 }
 
+// What a save that went well left out, after the line's "done".
+std::string left_out(const DesignOutcome& outcome) {
+    return outcome.note.empty() ? std::string() : ", " + outcome.note;
+}
+
 bool holds_designs(standutl::Context& context, const std::string& directory) {
     try {
         return !context.drives.list(directory, "*.MTD").empty();
@@ -168,10 +173,10 @@ std::string progress_text(int number, int count, std::string_view shown,
                        std::string(shown);
     switch (outcome.result) {
     case DesignResult::fits:
-        return text + " done " + standutl::cp437::square_root;
+        return text + " done " + standutl::cp437::square_root + left_out(outcome);
     case DesignResult::does_not_fit:
         return text + " done No " + file_name_of(outcome.file) + " not ok" +
-               (outcome.message.empty() ? "" : ": " + outcome.message);
+               (outcome.message.empty() ? "" : ": " + outcome.message) + left_out(outcome);
     case DesignResult::not_loaded:
         return text + " not loaded: " + outcome.message;
     case DesignResult::not_saved:
@@ -193,9 +198,17 @@ DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Ca
     clear_with_header(context, design, catalogue);
     const SaveOutcome saved = save_design(context, design, catalogue, file, index_mode, files);
     if (!saved.saved || !saved.message.empty()) {
-        return {file, DesignResult::not_saved, saved.message, loaded.warnings};
+        // Whatever the save wrote of the design is taken back: its file is as it was.
+        return {file,
+                DesignResult::not_saved,
+                "Design not saved, " + file + " is as it was: " + saved.error,
+                loaded.warnings,
+                saved.error_number == standutl::disk_error::bad_file_name,
+                {}};
     }
-    return {file, fits ? DesignResult::fits : DesignResult::does_not_fit, excess, loaded.warnings};
+    return {file,   fits ? DesignResult::fits : DesignResult::does_not_fit,
+            excess, loaded.warnings,
+            false,  saved.note};
 }
 
 DirectoryResult resave_directory(standutl::Context& context, DesignRecord& design,
@@ -203,10 +216,16 @@ DirectoryResult resave_directory(standutl::Context& context, DesignRecord& desig
                                  const std::function<void(int, const DesignOutcome&)>& after_each) {
     const std::vector<std::string> designs = files.design_files();
     try {
+        standutl::StopsBetweenSteps stops(context.console);
         for (std::size_t k = 0; k < designs.size(); ++k) {
+            stops.check();
+            const DirectoryBatch::Mark before = files.mark();
             const DesignOutcome outcome =
                 resave_design(context, design, catalogue, files, designs[k], index_mode);
             if (outcome.result == DesignResult::not_saved) {
+                files.take_back_to(before);
+            }
+            if (outcome.result == DesignResult::not_saved && !outcome.name_refused) {
                 // The disk takes no more: the designs saved before it are taken back too.
                 files.discard();
                 after_each(static_cast<int>(k) + 1, outcome);

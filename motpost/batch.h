@@ -26,18 +26,21 @@ struct DesignOutcome {
     DesignResult result = DesignResult::fits;
     std::string message; // why it was not loaded or not saved, or the first limit it exceeds
     std::vector<std::string> warnings; // of its load: choices outside their tables, figures moving
+    // Not saved because the host refused the name of one of its files: the rest goes on.
+    bool name_refused = false;
+    std::string note{}; // what a save that went well left out: "no description: ..."
 };
 
 // "3 of 12 A:\DIR\TANK.MTD done √", "... done No TANK.MTD not ok: volume over by 12.3 kl",
 // "... not loaded: <message>" or "... not saved: <message>"; `shown` is the file as the line names
-// it.
+// it. What a save that went well left out follows: "... done √, no description: ...".
 std::string progress_text(int number, int count, std::string_view shown,
                           const DesignOutcome& outcome);
 
 // Loads one listed design, recalculates it and saves it again under its name with the index
 // mode (1 with help-source files, else 2), its files going where the batch puts them. A design
 // that cannot be loaded is not saved: the design in memory stays as it was. A design that cannot
-// be saved keeps its old file.
+// be saved keeps its old file: the batch takes back what its save wrote.
 DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                             DirectoryBatch& files, const std::string& file, int index_mode);
 
@@ -49,10 +52,11 @@ enum class DirectoryResult {
 
 // Re-saves every design of the directory in its order, calling `after_each` with the design's
 // number (from 1) and outcome, and puts the directory's files in place on every way out (an
-// end of the program from inside `after_each` included). A design that cannot be saved (a full
-// disk, a file-size limit, a directory that cannot be written) ends the batch of the directory,
-// and then nothing of it is put in place: every file stays as it was. Throws standutl::DiskError
-// when the files cannot be put in place.
+// end of the program from inside `after_each` included, and a stop signal, which is looked for
+// between two designs). A design that cannot be saved (a full disk, a file-size limit, a
+// directory that cannot be written) ends the batch of the directory, and then nothing of it is
+// put in place: every file stays as it was; one whose name the host refuses is passed over.
+// Throws standutl::DiskError when the files cannot be put in place.
 [[nodiscard]] DirectoryResult
 resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                  DirectoryBatch& files, int index_mode,

@@ -96,6 +96,16 @@ std::string directory_failure(const fs::path& directory, const standutl::DiskErr
     return message;
 }
 
+// A directory that could not be re-saved, named as the user gave it.
+void tell_directory_error(std::ostream& errors, const fs::path& directory,
+                          const standutl::DiskError& error) {
+    if (error.number == standutl::disk_error::in_use) {
+        errors << program_prefix << directory.string() << " is being written by another run\n";
+        return;
+    }
+    errors << program_prefix << directory_failure(directory, error) << '\n';
+}
+
 int status_of(const DesignOutcome& outcome) {
     switch (outcome.result) {
     case DesignResult::fits:
@@ -185,7 +195,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
         try {
             files.emplace(context, "A:\\", help ? &*help : nullptr);
         } catch (const standutl::DiskError& error) {
-            errors << program_prefix << directory_failure(directory, error) << '\n';
+            tell_directory_error(errors, directory, error);
             status = exit_status::unreadable;
             continue;
         }
@@ -215,7 +225,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                 not_saved = directory;
             }
         } catch (const standutl::DiskError& error) {
-            errors << program_prefix << directory.string() << ": " << error.what() << '\n';
+            tell_directory_error(errors, directory, error);
             status = exit_status::unreadable;
             not_saved = directory;
         }

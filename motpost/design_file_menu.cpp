@@ -37,6 +37,8 @@ void save_to(standutl::Context& context, PostDesignRun& run, const std::string& 
     }
     if (!outcome.message.empty()) {
         show_under_header(context, run, {outcome.message});
+    } else if (!outcome.note.empty()) {
+        show_under_header(context, run, {"Design saved; " + outcome.note});
     }
 }
 

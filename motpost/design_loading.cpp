@@ -92,10 +92,15 @@ public:
     std::optional<std::vector<std::string>> read_if_present(std::string_view file) override {
         return files_.read_if_present(file);
     }
+    bool exists(std::string_view file) override { return files_.exists(file); }
     void write(std::string_view file, const std::vector<std::string>& lines) override {
         files_.write(file, lines);
     }
     void describe(std::string_view file, std::string_view description) override {
+        if (!standutl::can_be_described(file.substr(file.rfind('\\') + 1))) {
+            left_out = true;
+            return;
+        }
         descriptions.push_back({std::string(file), std::string(description)});
     }
     HelpSources* help_sources() override { return files_.help_sources(); }
@@ -104,10 +109,22 @@ public:
     }
 
     std::vector<standutl::FileDescription> descriptions;
+    bool left_out = false; // a name that cannot be described
 
 private:
     SaveFiles& files_;
 };
+
+// A save that went wrong: the message begins with what became of the design, then the error.
+SaveOutcome failed_save(bool saved, const std::string& what_became,
+                        const standutl::DiskError& error) {
+    SaveOutcome outcome;
+    outcome.saved = saved;
+    outcome.message = what_became + standutl::shown_message(error);
+    outcome.error = standutl::shown_message(error);
+    outcome.error_number = error.number;
+    return outcome;
+}
 
 // A design saved under a new name takes its notes along: copied to the new name when they are
 // there under the old one and the new name has none of its own. Throws standutl::DiskError.
@@ -203,11 +220,20 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         return {};
     }
     const std::string name(file);
+    std::optional<standutl::DirectoryLock> held;
+    try {
+        held = files.hold_directory_of(name);
+    } catch (const standutl::DiskError& error) {
+        return failed_save(false, "Design not saved: ", error);
+    }
     try {
         files.write(name, design_file_lines(design));
     } catch (const standutl::DiskError& error) {
-        return {false,
-                "Design not saved, " + name + " is as it was: " + standutl::shown_message(error)};
+        // A file that was not there before is not said to be as it was.
+        const std::string message = files.exists(name)
+                                        ? "Design not saved, " + name + " is as it was: "
+                                        : std::string("Design not saved: ");
+        return failed_save(false, message, error);
     }
     // An existing file found without regard to case keeps its own name; the files made from the
     // design file's name follow it.
@@ -218,7 +244,7 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         take_notes_along(files, previous_file, saved_as);
     } catch (const standutl::DiskError& error) {
         design.changed = 0;
-        return {true, "Design saved, but not its notes: " + standutl::shown_message(error)};
+        return failed_save(true, "Design saved, but not its notes: ", error);
     }
     DescriptionsLast files_of_save(files);
     files_of_save.describe(saved_as, design_description(design));
@@ -226,16 +252,20 @@ SaveOutcome save_design(standutl::Context& context, DesignRecord& design, Catalo
         profile_step(context, design, catalogue, saved_as, index_mode, files_of_save);
     } catch (const standutl::DiskError& error) {
         design.changed = 0;
-        return {true, "Design saved, but not its profile: " + standutl::shown_message(error)};
+        return failed_save(true, "Design saved, but not its profile: ", error);
     }
     design.changed = 0;
     try {
         files.describe_all(files_of_save.descriptions);
     } catch (const standutl::DiskError& error) {
-        return {true, "Design and profile saved, but not their descriptions: " +
-                          standutl::shown_message(error)};
+        return failed_save(true, "Design and profile saved, but not their descriptions: ", error);
     }
-    return {true, {}};
+    SaveOutcome saved;
+    saved.saved = true;
+    if (files_of_save.left_out) {
+        saved.note = "no description: the name holds a line break";
+    }
+    return saved;
 }
 
 } // namespace motpost

@@ -12,10 +12,12 @@
 // A save writes the whole file through a temporary file and a rename; under a new name it then
 // copies the notes of the old name to the new one when the new name has none; it runs the profile
 // step, then sets the descriptions of both files in the directory's list (one rewrite of the
-// list), and leaves the changed flag at 0. A save that cannot write the file leaves the old file,
-// the design and its changed flag as they were; one that fails later stops there, so that each
-// file is its old or its new self: the design file without its notes or a new profile, or both
-// without new descriptions.
+// list), and leaves the changed flag at 0; it holds the directory's lock throughout, so that two
+// saves of one design never mix their files. A save that cannot write the file leaves the old
+// file, the design and its changed flag as they were; one that fails later stops there, so that
+// each file is its old or its new self: the design file without its notes or a new profile, or
+// both without new descriptions. A file whose name holds a line end gets no description, and the
+// save says so.
 //
 // Both remember the design file as the host spells its name (an existing file found without
 // regard to case keeps its own name), so that the notes and the profile made from it follow the
@@ -50,6 +52,9 @@ struct LoadOutcome {
 struct [[nodiscard]] SaveOutcome {
     bool saved = false;  // the design file is written
     std::string message; // what went wrong: the design file, or the profile after it
+    std::string error;   // the file layer's own words for it
+    int error_number = 0;
+    std::string note; // what a save that went well left out: "no description: ..."
 };
 
 // The name of a design file: ".MTD" added when the name does not end in it (in any case).

@@ -3,6 +3,8 @@
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
 
+#include <algorithm>
+
 namespace motpost {
 namespace {
 
@@ -19,9 +21,12 @@ std::string with_backslash(std::string_view directory) {
 DirectoryBatch::DirectoryBatch(standutl::Context& context, std::string_view directory,
                                HelpSources* help)
     : context_(context), directory_(with_backslash(directory)), help_(help),
-      index_(context.drives, directory_),
-      listed_descriptions_(index_.host_path(standutl::description_list_name)),
-      descriptions_(listed_descriptions_), elsewhere_(context, help) {}
+      lock_(context.drives.drive_path(directory_), directory_), index_(context.drives, directory_),
+      elsewhere_(context, help) {
+    // A list that cannot be read now stops the batch before any design is saved: its saves
+    // could not describe what they write.
+    const standutl::DescriptionList readable(index_.drive_path(standutl::description_list_name));
+}
 
 std::vector<std::string> DirectoryBatch::design_files() const {
     std::vector<std::string> files;
@@ -45,7 +50,7 @@ std::optional<std::string> DirectoryBatch::name_here(std::string_view file) cons
 
 std::filesystem::path DirectoryBatch::host_path(std::string_view file) const {
     const std::optional<std::string> name = name_here(file);
-    return name ? index_.host_path(*name) : context_.drives.host_path(file);
+    return name ? index_.drive_path(*name).host() : context_.drives.host_path(file);
 }
 
 std::optional<std::vector<std::string>> DirectoryBatch::read_if_present(std::string_view file) {
@@ -56,7 +61,16 @@ std::optional<std::vector<std::string>> DirectoryBatch::read_if_present(std::str
     if (!index_.contains(*name)) {
         return std::nullopt;
     }
-    return standutl::read_text_lines(index_.host_path(*name)).lines;
+    return standutl::read_text_lines(index_.drive_path(*name)).lines;
+}
+
+bool DirectoryBatch::exists(std::string_view file) {
+    const std::optional<std::string> name = name_here(file);
+    return name ? index_.contains(*name) : elsewhere_.exists(file);
+}
+
+std::optional<standutl::DirectoryLock> DirectoryBatch::hold_directory_of(std::string_view file) {
+    return name_here(file) ? std::nullopt : elsewhere_.hold_directory_of(file);
 }
 
 std::string DirectoryBatch::as_spelt_on_host(std::string_view file) {
@@ -68,7 +82,7 @@ std::string DirectoryBatch::as_spelt_on_host(std::string_view file) {
         return std::string(file);
     }
     try {
-        return directory_ + standutl::shown_name(index_.host_path(*name).filename());
+        return directory_ + standutl::shown_name(index_.drive_path(*name).host().filename());
     } catch (const standutl::DiskError&) {
         return std::string(file);
     }
@@ -80,7 +94,7 @@ void DirectoryBatch::write(std::string_view file, const std::vector<std::string>
         elsewhere_.write(file, lines);
         return;
     }
-    staged_.stage(index_.host_path(*name), lines);
+    staged_.stage(index_.drive_path(*name), lines);
     index_.add(*name);
 }
 
@@ -90,22 +104,31 @@ void DirectoryBatch::describe(std::string_view file, std::string_view descriptio
         elsewhere_.describe(file, description);
         return;
     }
-    descriptions_.set(*name, standutl::fit_width(description, description_width_of(description)));
-    descriptions_changed_ = true;
+    descriptions_.emplace_back(*name,
+                               standutl::fit_width(description, description_width_of(description)));
+}
+
+void DirectoryBatch::take_back_to(const Mark& mark) {
+    staged_.take_back_to(mark.staged);
+    descriptions_.resize(std::min(descriptions_.size(), mark.descriptions));
 }
 
 void DirectoryBatch::finish() {
-    if (descriptions_changed_) {
-        staged_.stage(descriptions_.list_file(), descriptions_.lines());
-        descriptions_changed_ = false;
+    if (!descriptions_.empty()) {
+        // Read again now, under the lock, rather than written back as it stood at the start.
+        standutl::DescriptionList list(index_.drive_path(standutl::description_list_name));
+        for (const auto& [name, text] : descriptions_) {
+            list.set(name, text);
+        }
+        staged_.stage(list.list_file(), list.lines());
+        descriptions_.clear();
     }
     staged_.commit();
 }
 
 void DirectoryBatch::discard() {
     staged_.discard();
-    descriptions_ = listed_descriptions_;
-    descriptions_changed_ = false;
+    descriptions_.clear();
 }
 
 } // namespace motpost

@@ -2,6 +2,7 @@
 
 #include "standutl/format/text_util.h"
 #include "standutl/host/directory_index.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
 
@@ -72,19 +73,16 @@ std::vector<HelpSourceFile> HelpSources::files() const {
 }
 
 void HelpSources::write() const {
+    const standutl::DirectoryLock held(drives_.drive_path(root_), root_);
     const standutl::DirectoryIndex root(drives_, root_);
     const std::vector<HelpSourceFile> written = files();
     standutl::StagedTextFiles staged;
     for (const HelpSourceFile& file : written) {
-        staged.stage(root.host_path(file.name), file.lines);
+        staged.stage(root.drive_path(file.name), file.lines);
     }
     for (const std::string& name : root.files_matching(class_index_pattern)) {
         if (!is_written_here(name, written)) {
-            std::error_code error;
-            std::filesystem::remove(root.host_path(name), error);
-            if (error) {
-                standutl::throw_disk_error(error.value(), "cannot delete " + root_ + name);
-            }
+            drives_.remove(root_ + name);
         }
     }
     staged.commit();

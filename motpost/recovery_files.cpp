@@ -72,6 +72,11 @@ void take_removing(standutl::Context& context, const fs::path& file) {
     }
 }
 
+// A design not yet named is told as such, not with a gap where its name would stand.
+std::string named(const std::string& name) {
+    return name.empty() ? "(no name)" : name;
+}
+
 // The design file's name is a copy of its own: taking the kept design replaces the record.
 void offer_design_recovery(standutl::Context& context, PostDesignRun& run, const fs::path& file,
                            std::string design_file) {
@@ -79,7 +84,7 @@ void offer_design_recovery(standutl::Context& context, PostDesignRun& run, const
     if (!lines) {
         return;
     }
-    const std::string name = lines->empty() ? "" : standutl::trim_blanks(lines->front());
+    const std::string name = named(lines->empty() ? "" : standutl::trim_blanks(lines->front()));
     clear_under_header(context, run);
     standutl::print_centred(context, "A design kept from the last run", title_row,
                             standutl::colour::green);
@@ -148,7 +153,7 @@ standutl::KeptWork keep_unsaved_design(standutl::Context& context, const PostDes
         return std::nullopt;
     }
     const fs::path file = write_design_recovery(context, run.design);
-    return "the unsaved design " + cp437::to_utf8(standutl::trim_blanks(run.design.name)) +
+    return "the unsaved design " + named(cp437::to_utf8(standutl::trim_blanks(run.design.name))) +
            " is kept in " + file.string();
 }
 

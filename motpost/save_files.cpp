@@ -15,12 +15,37 @@ std::size_t description_width_of(std::string_view description) {
 }
 
 std::optional<std::vector<std::string>> DirectSaveFiles::read_if_present(std::string_view file) {
-    const std::filesystem::path path = context_.drives.host_path(file);
+    const standutl::DrivePath path = context_.drives.drive_path(file);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(path.host(), error)) {
         return std::nullopt;
     }
     return standutl::read_text_lines(path).lines;
+}
+
+bool SaveFiles::exists(std::string_view file) {
+    try {
+        return read_if_present(file).has_value();
+    } catch (const standutl::DiskError&) {
+        return true;
+    }
+}
+
+std::optional<standutl::DirectoryLock> SaveFiles::hold_directory_of(std::string_view) {
+    return std::nullopt;
+}
+
+bool DirectSaveFiles::exists(std::string_view file) {
+    try {
+        return context_.drives.exists(file);
+    } catch (const standutl::DiskError&) {
+        return false;
+    }
+}
+
+std::optional<standutl::DirectoryLock> DirectSaveFiles::hold_directory_of(std::string_view file) {
+    return std::optional<standutl::DirectoryLock>(
+        std::in_place, context_.drives.drive_path(file).directory(), std::string(file));
 }
 
 std::string with_own_name(std::string_view file, std::string_view name) {
@@ -42,7 +67,7 @@ std::string DirectSaveFiles::as_spelt_on_host(std::string_view file) {
 }
 
 void DirectSaveFiles::write(std::string_view file, const std::vector<std::string>& lines) {
-    standutl::write_text_lines(context_.drives.host_path(file), lines);
+    standutl::write_text_lines(context_.drives.drive_path(file), lines);
 }
 
 void SaveFiles::describe_all(const std::vector<standutl::FileDescription>& descriptions) {

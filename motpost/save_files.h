@@ -6,6 +6,7 @@
 
 #include "standutl/context.h"
 #include "standutl/format/file_descriptions.h"
+#include "standutl/host/directory_lock.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ public:
     // The lines of a file (a DOS path), or nothing when there is no such file. Throws
     // standutl::DiskError when the file is there but cannot be read.
     virtual std::optional<std::vector<std::string>> read_if_present(std::string_view file) = 0;
+    // Whether there is such a file (one that cannot be read counts).
+    virtual bool exists(std::string_view file);
+    // The lock of the directory a save writes in, held from its first read to its last write,
+    // so that two saves of one design never mix their files; nothing where the caller holds it
+    // already (a batch holds its directory's for the whole batch). Throws standutl::DiskError:
+    // another run is writing the directory (in use).
+    virtual std::optional<standutl::DirectoryLock> hold_directory_of(std::string_view file);
     // Writes a file whole. Throws standutl::DiskError; the old file then stands.
     virtual void write(std::string_view file, const std::vector<std::string>& lines) = 0;
     // Sets the file's entry in its directory's description list, without asking. Throws
@@ -56,6 +64,8 @@ public:
         : context_(context), help_(help) {}
 
     std::optional<std::vector<std::string>> read_if_present(std::string_view file) override;
+    bool exists(std::string_view file) override;
+    std::optional<standutl::DirectoryLock> hold_directory_of(std::string_view file) override;
     void write(std::string_view file, const std::vector<std::string>& lines) override;
     void describe(std::string_view file, std::string_view description) override;
     void describe_all(const std::vector<standutl::FileDescription>& descriptions) override;

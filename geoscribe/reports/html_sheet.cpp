@@ -5,14 +5,15 @@
 #include "geoscribe/reports/city_groups.h"
 #include "geoscribe/reports/code_summary_page.h"
 #include "geoscribe/reports/html_sheet_style.h"
-#include "geoscribe/reports/html_writer.h"
 #include "geoscribe/reports/hydrosphere_government_page.h"
 #include "geoscribe/reports/page_layout.h"
 #include "geoscribe/reports/temperature_pages.h"
 #include "geoscribe/reports/web_figures.h"
+#include "geoscribe/reports/web_page_files.h"
 #include "geoscribe/reports/world_charts.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
+#include "standutl/web/html_page.h"
 
 #include <array>
 #include <span>
@@ -29,64 +30,22 @@ std::string star_of(const WorldRecord& world) {
     return world.text(TextSlot::star_type) + " " + world.text(TextSlot::star_size);
 }
 
-struct Fact {
-    std::string label;
-    std::string value;
-};
+using standutl::MarkupWriter;
+using Fact = standutl::LabelledValue;
 
 // Label and figure pairs, two to a row as on the printed pages.
 void write_facts(MarkupWriter& out, std::span<const Fact> facts) {
-    out.open("table", {{"class", "facts"}});
-    out.open("tbody");
-    for (std::size_t index = 0; index < facts.size(); index += 2) {
-        out.open("tr");
-        for (std::size_t pair = index; pair < std::min(index + 2, facts.size()); ++pair) {
-            out.element("th", facts[pair].label, {{"scope", "row"}});
-            out.element("td", facts[pair].value);
-        }
-        out.close();
-    }
-    out.close();
-    out.close();
+    standutl::write_labelled_values(out, "facts", facts);
 }
 
-void open_section(MarkupWriter& out, std::string_view id, std::string_view title) {
-    out.open("section", {{"id", std::string(id)}});
-    out.element("h2", title);
-}
+using standutl::open_section;
 
 // A table with a heading row; every row holds texts, the first of them its row heading.
 void write_grid(MarkupWriter& out, std::string_view css_class,
                 std::span<const std::string_view> headings,
                 const std::vector<std::vector<std::string>>& rows,
                 const std::vector<std::string>& row_classes = {}) {
-    out.open("table", {{"class", "grid " + std::string(css_class)}});
-    out.open("thead");
-    out.open("tr");
-    for (const std::string_view heading : headings) {
-        out.element("th", heading, {{"scope", "col"}});
-    }
-    out.close();
-    out.close();
-    out.open("tbody");
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (index < row_classes.size() && !row_classes[index].empty()) {
-            out.open("tr", {{"class", row_classes[index]}});
-        } else {
-            out.open("tr");
-        }
-        const std::vector<std::string>& cells = rows[index];
-        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-            if (cell == 0) {
-                out.element("th", cells[cell], {{"scope", "row"}});
-            } else {
-                out.element("td", cells[cell]);
-            }
-        }
-        out.close();
-    }
-    out.close();
-    out.close();
+    standutl::write_table(out, "grid " + std::string(css_class), headings, rows, row_classes);
 }
 
 void write_paragraph(MarkupWriter& out, std::string_view text) {
@@ -95,13 +54,10 @@ void write_paragraph(MarkupWriter& out, std::string_view text) {
 
 // A picture: open the figure, draw, close it with its caption.
 void open_figure(MarkupWriter& out) {
-    out.open("figure", {{"class", "chart"}});
+    standutl::open_figure(out, "chart");
 }
 
-void close_figure(MarkupWriter& out, std::string_view caption) {
-    out.element("figcaption", caption);
-    out.close();
-}
+using standutl::close_figure;
 
 // ---- Title ----
 
@@ -427,20 +383,13 @@ void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLege
     const std::vector<std::string_view> meanings = profile_meanings(legend);
     out.open("div", {{"class", "legend"}});
     out.element("h3", title);
-    out.open("table", {{"class", "grid"}});
-    out.open("thead");
-    out.open("tr");
-    out.element("th", "Digit", {{"scope", "col"}});
-    out.element("th", "Stands for", {{"scope", "col"}});
+    std::vector<std::string> headings = {"Digit", "Stands for"};
     for (std::size_t nation = 1; nation <= profiles.size(); ++nation) {
-        out.element("th",
-                    profiles.size() == 1 ? "Code"
-                                         : "Nation " + web_plain(static_cast<double>(nation)),
-                    {{"scope", "col"}});
+        headings.push_back(
+            profiles.size() == 1 ? "Code" : "Nation " + web_plain(static_cast<double>(nation)));
     }
-    out.close();
-    out.close();
-    out.open("tbody");
+    const std::vector<std::string_view> heading_views(headings.begin(), headings.end());
+    standutl::open_table(out, "grid", heading_views);
     for (std::size_t position = 0; position < meanings.size(); ++position) {
         if (meanings[position] == "-") {
             continue;
@@ -454,8 +403,7 @@ void write_profile_legend(MarkupWriter& out, std::string_view title, ProfileLege
         }
         out.close();
     }
-    out.close();
-    out.close();
+    standutl::close_table(out);
     out.close();
 }
 
@@ -501,7 +449,7 @@ void write_terraforming(MarkupWriter& out, const WorldRecord& world) {
 }
 
 void write_footer(MarkupWriter& out, const SheetNotes& notes) {
-    std::string text = "Generation date: " + notes.generation_date;
+    std::string text = std::string(generation_date_label) + notes.generation_date;
     if (notes.seed) {
         text += ", seed " + *notes.seed;
     }
@@ -512,18 +460,15 @@ void write_footer(MarkupWriter& out, const SheetNotes& notes) {
 
 std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) {
     MarkupWriter out;
-    out.raw("<!DOCTYPE html>\n");
-    out.open("html", {{"lang", "en"}});
-    out.open("head");
-    out.leaf("meta", {{"charset", "utf-8"}});
-    out.leaf("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}});
-    out.element("title", world.text(TextSlot::world_name) + " " +
-                             world.text(TextSlot::profile_code) + " - World detail sheet");
-    out.open("style");
-    out.raw(sheet_style);
-    out.close();
-    out.close();
-    out.open("body");
+    standutl::open_document(out,
+                            world.text(TextSlot::world_name) + " " +
+                                world.text(TextSlot::profile_code) + " - World detail sheet",
+                            sheet_style);
+    if (notes.index_link) {
+        out.open("nav", {{"class", "site"}});
+        out.element("a", "All worlds of the site", {{"href", *notes.index_link}});
+        out.close();
+    }
     write_title(out, world);
     out.open("main");
     write_physical_data(out, world);
@@ -542,9 +487,7 @@ std::string world_sheet_html(const WorldRecord& world, const SheetNotes& notes) 
     write_footer(out, notes);
     out.close();
     out.close();
-    out.close();
-    out.close();
-    return out.finish();
+    return standutl::close_document(out);
 }
 
 } // namespace geoscribe

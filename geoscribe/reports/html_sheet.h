@@ -16,6 +16,8 @@ struct SheetNotes {
     std::string generation_date; // mm-dd-yyyy, as the printed sheet ends
     // The seed that makes the same world again, as standard error tells it (all its digits).
     std::optional<std::string> seed;
+    // On a page of a site: the address of the site's index, linked above the title.
+    std::optional<std::string> index_link{};
 };
 
 // The HTML5 document in UTF-8.

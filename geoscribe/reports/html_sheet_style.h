@@ -75,6 +75,8 @@ li { margin: .1rem 0; }
 figure { margin: .7rem 0 1rem; }
 figure svg { display: block; width: 100%; height: auto; }
 figcaption { margin-top: .2rem; color: var(--muted); font-size: .84rem; }
+nav.site { margin: 0 0 .7rem; font-size: .85rem; }
+nav.site a, table.grid a { color: var(--accent); }
 footer { margin-top: 2.2rem; padding-top: .5rem; border-top: 1px solid var(--rule); color: var(--muted); font-size: .8rem; }
 svg text { fill: var(--ink); font-family: inherit; font-size: 12px; }
 svg .axis-label { fill: var(--muted); font-size: 11px; }
@@ -127,6 +129,7 @@ svg .port-letter { font-size: 12px; font-weight: bold; }
 @page { margin: 12mm; }
 @media print {
   html { background: none; }
+  nav.site { display: none; }
   body {
     margin: 0; max-width: none; padding: 0; box-shadow: none; font-size: 8.5pt; line-height: 1.3;
   }

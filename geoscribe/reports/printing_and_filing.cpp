@@ -63,7 +63,7 @@ std::string file_sheet_text(standutl::Context& context, std::string_view world_n
         return {};
     }
     try {
-        standutl::append_text(context.drives.host_path(file), block);
+        standutl::append_text(context.drives.drive_path(file), block);
     } catch (const standutl::DiskError& error) {
         tell_failure(context, "Disk error (" + std::to_string(error.number) +
                                   ") - the survey was not added to " + file);

@@ -3,11 +3,11 @@
 #include "geoscribe/generation/resource_generation.h"
 #include "geoscribe/reports/city_groups.h"
 #include "geoscribe/reports/page_layout.h"
-#include "geoscribe/reports/svg_writer.h"
 #include "geoscribe/reports/temperature_pages.h"
 #include "geoscribe/reports/web_figures.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
+#include "standutl/web/svg_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +18,24 @@
 #include <vector>
 
 namespace geoscribe {
+
+using standutl::LinearScale;
+using standutl::LogScale;
+using standutl::MarkupWriter;
+using standutl::open_svg;
+using standutl::PowerRange;
+using standutl::powers_around;
+using standutl::svg_line;
+using standutl::svg_number;
+using standutl::svg_points;
+using standutl::svg_power_of_ten;
+using standutl::svg_rect;
+using standutl::svg_text;
+using standutl::svg_upward_text;
+using standutl::SvgPoint;
+using standutl::TextAnchor;
+using standutl::tick_values;
+
 namespace {
 
 // ---- Temperature chart ----

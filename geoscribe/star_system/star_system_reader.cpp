@@ -40,7 +40,7 @@ constexpr int right_value_column = 60;
 std::optional<std::vector<std::string>> read_layout_file(standutl::Context& context,
                                                          const std::string& dos_path) {
     try {
-        return standutl::read_text_lines(context.drives.host_path(dos_path)).lines;
+        return standutl::read_text_lines(context.drives.drive_path(dos_path)).lines;
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context, "Cannot read " + dos_path + ": Disk error (" +
                                            std::to_string(error.number) + "). Press a key.");

@@ -24,9 +24,9 @@ bool is_missing(const standutl::DiskError& error) {
 std::optional<std::vector<std::string>> lines_of(standutl::Context& context,
                                                  std::string_view file) {
     try {
-        const std::filesystem::path path = context.drives.host_path(file);
+        const standutl::DrivePath path = context.drives.drive_path(file);
         std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
+        if (!std::filesystem::is_regular_file(path.host(), error)) {
             return std::nullopt;
         }
         return standutl::read_text_lines(path).lines;
@@ -74,7 +74,7 @@ bool save_text(standutl::Context& context, const TextTable& table, std::string_v
         written.push_back(index < table.size() ? table[index] : std::string());
     }
     try {
-        standutl::write_text_lines(context.drives.host_path(file), written);
+        standutl::write_text_lines(context.drives.drive_path(file), written);
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context, "Text not saved: cannot write " + std::string(file) +
                                            " (disk error " + std::to_string(error.number) + ")");

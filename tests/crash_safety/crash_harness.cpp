@@ -1,8 +1,8 @@
 #include "crash_harness.h"
 
 #include "standutl/format/text_util.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/drives.h"
-#include "standutl/host/file_replacement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -163,7 +163,7 @@ KilledRun run_writer_killed_before(const WriterCase& writer, std::size_t step,
     run.left = snapshot_of(host.drive_a.path());
     for (const FileSnapshot* files : {&std::as_const(run.left), &new_files}) {
         for (const auto& [name, bytes] : *files) {
-            standutl::remove_stale_temporaries(host.drive_a.path() / name);
+            standutl::remove_stale_temporaries((host.drive_a.path() / name).parent_path());
         }
     }
     run.cleaned_up = snapshot_of(host.drive_a.path());
@@ -371,7 +371,7 @@ void check_command_killed_at_random(const KilledCommand& command, int kills) {
         // The next write of each file the command writes, one that was not there before too.
         for (const FileSnapshot* files : {&old_files, &new_files}) {
             for (const auto& [name, bytes] : *files) {
-                standutl::remove_stale_temporaries(dir.path() / name);
+                standutl::remove_stale_temporaries((dir.path() / name).parent_path());
             }
         }
         for (const auto& [name, bytes] : snapshot_of(dir.path())) {

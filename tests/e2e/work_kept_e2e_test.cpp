@@ -293,6 +293,28 @@ TEST_F(VehicleWorkKept, DuringABatchTheUsersDesignAndTheOfferAtTheNextStart) {
     EXPECT_TRUE(next.wait_for("EXIT-STATUS 0")) << next.screen();
 }
 
+// Told to stop in the middle of a batch: the program ends between two designs, and neither the
+// hand-over state nor a temporary file of the batch is left.
+TEST_F(VehicleWorkKept, AStopDuringABatchLeavesNoFileBehind) {
+    TmuxSession session(motoria_command(), options);
+    ASSERT_TRUE(session.wait_for(menu_title)) << session.screen();
+    ASSERT_FALSE(state_file().empty());
+    session.send_keys({"5"});
+    ASSERT_TRUE(session.wait_for("Give directory spec")) << session.screen();
+    session.type("A:\\");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Create QH feeder files")) << session.screen();
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("2 of ", batch_timeout)) << session.screen();
+    send_signal(session, SIGTERM);
+    ASSERT_TRUE(session.wait_for(exit_status_after(SIGTERM))) << session.screen();
+    EXPECT_NE(session.screen().find("TERMINAL-RESTORED"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(runtime.path())) << state_file();
+    for (const auto& entry : fs::directory_iterator(drive_a.path())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+}
+
 // Set aside, the kept design is renamed and the design handed over stays.
 TEST_F(VehicleWorkKept, AKeptDesignSetAside) {
     fs::copy_file(on_a("JEEP.MTD"), on_a("JEEP.MTR"));

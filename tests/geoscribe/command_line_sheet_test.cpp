@@ -338,5 +338,158 @@ TEST(CommandLineSheet, ACodeWithoutValueCountsAsZeroWithAWarning) {
     EXPECT_NE(sheet.output.find("X-300000-0"), std::string::npos);
 }
 
+// ---- Every world line of a file ----
+
+// A system of planets and satellites, with rings and a gas giant.
+const fs::path moons_file = fs::path(FIXTURE_DIR) / "worlds" / "MOONS.STM";
+constexpr int moons_world_lines = 7;
+
+SheetRun run_request(const SheetRequest& request, const std::string& date = "12-31-2026") {
+    standutl::FixedClock clock{45123.45, date};
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = run_command_line_sheet(request, clock, output, errors);
+    return {status, output.str(), errors.str()};
+}
+
+SheetRequest every_world(SheetOutput kind, std::optional<double> seed = 5) {
+    SheetRequest request{moons_file, seed, kind};
+    request.all = true;
+    return request;
+}
+
+SheetRun one_world(int world_line, double seed, SheetOutput kind) {
+    SheetRequest request{moons_file, seed, kind};
+    request.world = world_line;
+    return run_request(request);
+}
+
+// The seed each world line was told with on standard error, by its line ("MOONS.STM world 3
+// (orbit 1, satellite 4)  seed: 4902674").
+std::vector<double> told_seeds(const std::string& errors) {
+    std::vector<double> seeds;
+    const std::regex told(R"(MOONS\.STM world (\d+) \(orbit [^)]*\)  seed: (\d+))");
+    for (auto match = std::sregex_iterator(errors.begin(), errors.end(), told);
+         match != std::sregex_iterator(); ++match) {
+        EXPECT_EQ(std::stoi((*match)[1]), static_cast<int>(seeds.size()) + 1);
+        seeds.push_back(std::stod((*match)[2]));
+    }
+    return seeds;
+}
+
+TEST(CommandLineSheet, EveryWorldLineInTurnEachMadeAgainByItsToldSeed) {
+    const SheetRun all = run_request(every_world(SheetOutput::sheet));
+    EXPECT_EQ(all.status, 0) << all.errors;
+    EXPECT_EQ(all.errors.substr(0, 8), "seed: 5\n");
+    EXPECT_TRUE(contains(all.errors, "MOONS.STM world 3 (orbit 1, satellite 4)  seed: "));
+    EXPECT_TRUE(contains(all.errors, "MOONS.STM world 5 (orbit 2, satellite 9)  seed: "));
+    const std::vector<double> seeds = told_seeds(all.errors);
+    ASSERT_EQ(seeds.size(), static_cast<std::size_t>(moons_world_lines));
+    std::string one_by_one;
+    for (int line = 1; line <= moons_world_lines; ++line) {
+        const SheetRun world = one_world(line, seeds[line - 1], SheetOutput::sheet);
+        EXPECT_EQ(world.status, 0);
+        one_by_one += world.output;
+    }
+    EXPECT_EQ(all.output, one_by_one);
+    // Planets and satellites alike, each its own world.
+    for (const char* code : {"X-300000-0", "C-766776-9", "Y-100000-0", "E-420300-6", "H-530110-7",
+                             "Y-000000-0", "Y-200000-0"}) {
+        EXPECT_TRUE(contains(all.output, code)) << code;
+    }
+    // The same command makes the same worlds; another seed other worlds.
+    EXPECT_EQ(run_request(every_world(SheetOutput::sheet)).output, all.output);
+    EXPECT_NE(told_seeds(run_request(every_world(SheetOutput::sheet, 6)).errors), seeds);
+}
+
+TEST(CommandLineSheet, WithoutASeedTheClockGivesTheRunsSeed) {
+    const SheetRun all = run_request(every_world(SheetOutput::sheet, std::nullopt));
+    EXPECT_EQ(all.errors.substr(0, 11), "seed: 2025\n");
+    EXPECT_EQ(all.output, run_request(every_world(SheetOutput::sheet, 2025)).output);
+    SheetRequest second{moons_file, std::nullopt, SheetOutput::sheet};
+    second.world = 2;
+    EXPECT_EQ(run_request(second).errors, "seed: 2025\n");
+}
+
+TEST(CommandLineSheet, EveryWorldAsJsonIsOneArrayOfTheWorlds) {
+    const SheetRun all = run_request(every_world(SheetOutput::json));
+    EXPECT_EQ(all.status, 0);
+    const std::vector<double> seeds = told_seeds(all.errors);
+    std::string expected = "[\n";
+    for (int line = 1; line <= moons_world_lines; ++line) {
+        std::string object = one_world(line, seeds[line - 1], SheetOutput::json).output;
+        object.pop_back();
+        expected += (line == 1 ? "" : ",\n") + object;
+    }
+    EXPECT_EQ(all.output, expected + "\n]\n");
+}
+
+TEST(CommandLineSheet, EveryWorldAsWebPagesOnePageAWorldWrittenWhenItChanged) {
+    TempDir dir;
+    SheetRequest request = every_world(SheetOutput::html);
+    request.pages = dir.path() / "pages";
+    const SheetRun all = run_request(request);
+    EXPECT_EQ(all.status, 0) << all.errors;
+    EXPECT_EQ(all.output, "");
+    EXPECT_TRUE(contains(all.errors, "pages: 7 written, 0 unchanged"));
+    const std::vector<double> seeds = told_seeds(all.errors);
+    for (int line = 1; line <= moons_world_lines; ++line) {
+        EXPECT_EQ(read_file(request.pages / ("MOONS-" + std::to_string(line) + ".html")),
+                  one_world(line, seeds[line - 1], SheetOutput::html).output)
+            << line;
+    }
+    // Another day, the same worlds: nothing is written again.
+    const fs::path first = request.pages / "MOONS-1.html";
+    const std::string before = read_file(first);
+    EXPECT_TRUE(
+        contains(run_request(request, "01-01-2027").errors, "pages: 0 written, 7 unchanged"));
+    EXPECT_EQ(read_file(first), before);
+    request.seed = 6;
+    EXPECT_TRUE(contains(run_request(request).errors, "pages: 7 written, 0 unchanged"));
+}
+
+TEST(CommandLineSheet, WhatEveryWorldAndOneWorldLineRefuse) {
+    TempDir dir;
+    const fs::path copy = dir.path() / "MOONS.STM";
+    fs::copy_file(moons_file, copy);
+    const std::string before = read_file(copy);
+
+    SheetRequest append = every_world(SheetOutput::append);
+    append.file = copy;
+    const SheetRun filed = run_request(append);
+    EXPECT_EQ(filed.status, 2);
+    EXPECT_TRUE(contains(filed.errors, "--append files the sheet of one world")) << filed.errors;
+    EXPECT_EQ(read_file(copy), before);
+
+    const SheetRun pages = run_request(every_world(SheetOutput::html));
+    EXPECT_EQ(pages.status, 2);
+    EXPECT_TRUE(contains(pages.errors, "-o DIR")) << pages.errors;
+
+    const SheetRun beyond = one_world(8, 5, SheetOutput::sheet);
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_TRUE(contains(beyond.errors, "has 7 world lines: there is no world 8"));
+    EXPECT_EQ(beyond.output, "");
+
+    SheetRequest bare{dir.write("BARE.STM", "Bare  G2V \r\n 1       Small Gas Giant\r\n"), 5,
+                      SheetOutput::sheet};
+    bare.all = true;
+    const SheetRun none = run_request(bare);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(contains(none.errors, "has no world line")) << none.errors;
+}
+
+// One world line filed: the sheet of that world goes to the end of the file.
+TEST(CommandLineSheet, OneWorldLineFiledIntoItsFile) {
+    TempDir dir;
+    const fs::path copy = dir.path() / "MOONS.STM";
+    fs::copy_file(moons_file, copy);
+    SheetRequest request{copy, 5, SheetOutput::append};
+    request.world = 4;
+    EXPECT_EQ(run_request(request).status, 0);
+    const std::string filed = read_file(copy);
+    EXPECT_TRUE(contains(filed, "WORLD DETAIL SHEET"));
+    EXPECT_TRUE(contains(filed.substr(read_file(moons_file).size()), "E-420300-6"));
+}
+
 } // namespace
 } // namespace geoscribe

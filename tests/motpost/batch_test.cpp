@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "failing_step.h"
 #include "motpost/batch.h"
 #include "motpost/design_file.h"
 #include "motpost/help_sources.h"
@@ -12,6 +13,7 @@
 #include "standutl/screen/keys.h"
 #include "test_host.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -190,14 +192,10 @@ TEST_F(BatchTest, ADesignThatCannotBeLoadedIsListedAndNotSaved) {
     EXPECT_EQ(read("TANKS/DESCRIPT.ION").find("BROKEN"), std::string::npos);
 }
 
-// A name at the longest a directory takes leaves no room for the temporary file beside it, so
-// that its save fails for any user, as on a full disk.
-const std::string unsavable_design = std::string(250, 'S') + ".MTD";
-
 TEST_F(BatchTest, ADesignThatCannotBeSavedStopsTheBatchAndChangesNoFile) {
     save_fixture("TANKS/JEEP.MTD", fixture_design("Jeep", 4));
-    host.drive_a.write("TANKS/" + unsavable_design,
-                       testing_support::crlf_lines(design_file_lines(fixture_design("Long", 4))));
+    save_fixture("TANKS/LONG.MTD", fixture_design("Long", 4));
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "LONG.MTD", ENOSPC);
     host.drive_a.write("TANKS/DESCRIPT.ION", "JEEP.MTD an old jeep\r\n");
     fs::create_directories(host.drive_a.path() / "HELP");
     const auto before = [&] {
@@ -215,7 +213,8 @@ TEST_F(BatchTest, ADesignThatCannotBeSavedStopsTheBatchAndChangesNoFile) {
     EXPECT_EQ(before(), old_files);
     EXPECT_TRUE(fs::is_empty(host.drive_a.path() / "HELP"));
     const std::string screen = host.screen();
-    EXPECT_NE(screen.find(" not saved: Design not saved, A:\\TANKS\\SSS"), std::string::npos)
+    EXPECT_NE(screen.find("LONG.MTD not saved: Design not saved, A:\\TANKS\\LONG.MTD is as"),
+              std::string::npos)
         << screen;
     EXPECT_NE(screen.find("    Stopped: no file of A:\\TANKS\\ is changed. Press any key"),
               std::string::npos)

@@ -1,3 +1,5 @@
+#include "failing_step.h"
+#include "link_at_the_moment.h"
 #include "motpost/command_line_batch.h"
 #include "motpost/design_file.h"
 #include "restricted_files.h"
@@ -6,6 +8,7 @@
 #include "temp_dir.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -216,12 +219,8 @@ TEST_F(Resave, TheWarningsOfALoadNameTheDesign) {
     EXPECT_THAT(run.output, HasSubstr(" " + (designs / "JEEP.MTD").string() + " done "));
 }
 
-// A name at the longest a directory takes leaves no room for the temporary file beside it: its
-// save fails for any user, as it would on a full disk.
-const std::string unsavable_design = std::string(250, 'S') + ".MTD";
-
 TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
-    dir.write("designs/" + unsavable_design, read_file(sample_directory / "JEEP.MTD"));
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "MULE.MTD", ENOSPC);
     const fs::path more = dir.path() / "more";
     fs::create_directories(more);
     fs::copy_file(sample_directory / "KESTREL.MTD", more / "KESTREL.MTD");
@@ -233,7 +232,7 @@ TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
 
     EXPECT_EQ(run.status, exit_status::unreadable);
     EXPECT_THAT(run.output, HasSubstr(" not saved: Design not saved, "));
-    EXPECT_THAT(run.output, HasSubstr("cannot write " + (designs / unsavable_design).string()));
+    EXPECT_THAT(run.output, HasSubstr("cannot write " + (designs / "MULE.MTD").string()));
     EXPECT_THAT(run.errors, HasSubstr(designs.string() +
                                       ": stopped at a design that could not be saved; no file "
                                       "there is changed"));
@@ -242,6 +241,116 @@ TEST_F(Resave, ADesignThatCannotBeSavedLeavesEveryFileOfItsDirectoryAsItWas) {
     EXPECT_THAT(run.output, HasSubstr("1 of 1 " + (more / "KESTREL.MTD").string() + " done"));
     EXPECT_THAT(run.errors, HasSubstr("help-source files not written"));
     EXPECT_TRUE(fs::is_empty(help));
+}
+
+// A link put in a file's place after the listing, just before the batch reads the notes into the
+// profile or writes the profile: the file outside the directory is neither copied into the profile
+// nor written, and the line names the file.
+TEST_F(Resave, ALinkPutInAFilesPlaceAfterTheListingIsRefused) {
+    struct Swap {
+        std::string file;
+        std::string refusal;
+    };
+    for (const Swap& swap : {Swap{"JEEP.MTN", "cannot open "}, Swap{"JEEP.MTP", "cannot write "}}) {
+        TempDir run_dir;
+        const fs::path here = run_dir.path() / "designs";
+        fs::copy(sample_directory, here, fs::copy_options::recursive);
+        const fs::path secret = run_dir.write("outside/secret.txt", "secret line\r\n");
+        const auto before = contents_of(here);
+
+        const testing_support::LinkAtTheMoment link(swap.file, secret);
+        const CommandRun run = resave({here});
+
+        ASSERT_TRUE(link.swapped()) << swap.file;
+        EXPECT_EQ(run.status, exit_status::unreadable) << swap.file;
+        EXPECT_THAT(run.output, HasSubstr(swap.refusal + (here / swap.file).string() +
+                                          ": a link leads off the drive"));
+        EXPECT_EQ(read_file(secret), "secret line\r\n") << swap.file;
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(secret.parent_path()), fs::directory_iterator()),
+            1);
+        // The directory stands as it was, the link in the file's place aside.
+        auto after = contents_of(here);
+        after.erase(swap.file);
+        auto expected = before;
+        expected.erase(swap.file);
+        EXPECT_EQ(after, expected) << swap.file;
+    }
+}
+
+// A design whose profile cannot be written is taken back with the rest of its directory: its line
+// says that it was not saved, not that its design file was.
+TEST_F(Resave, ADesignTakenBackIsNotSaidToBeSaved) {
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "MULE.MTP", ENOSPC);
+    const auto before = contents_of(designs);
+
+    const CommandRun run = resave({designs});
+
+    EXPECT_EQ(run.status, exit_status::unreadable);
+    EXPECT_THAT(run.output,
+                HasSubstr((designs / "MULE.MTD").string() + " not saved: Design not saved, " +
+                          (designs / "MULE.MTD").string() + " is as it was: cannot write " +
+                          (designs / "MULE.MTP").string() + ": No space left on device\n"));
+    EXPECT_EQ(run.output.find("Design saved, but not its profile"), std::string::npos);
+    EXPECT_EQ(contents_of(designs), before);
+}
+
+// A name that the host refuses (here the profile's, which is longer on the host than the design's
+// name: the design is named in code page 437 bytes, which are two bytes each in UTF-8) is listed
+// as not saved, and the rest of the directory is saved.
+TEST_F(Resave, ANameTheHostRefusesIsPassedOverAndTheRestIsSaved) {
+    const std::string refused = std::string(126, '\xE9') + ".MTD";
+    fs::copy_file(sample_directory / "JEEP.MTD", designs / refused);
+    const std::string jeep_profile = read_file(designs / "JEEP.MTP");
+    fs::remove(designs / "JEEP.MTP");
+
+    const CommandRun run = resave({designs});
+
+    EXPECT_EQ(run.status, exit_status::unreadable);
+    EXPECT_THAT(run.output, HasSubstr(" not saved: Design not saved, "));
+    EXPECT_THAT(run.output, HasSubstr(": File name too long\n"));
+    EXPECT_EQ(occurrences(run.output, " not saved: "), 1u);
+    EXPECT_EQ(run.errors.find("stopped at a design"), std::string::npos) << run.errors;
+    // The others are saved with their descriptions; the refused one is as it was.
+    EXPECT_EQ(read_file(designs / "JEEP.MTP"), jeep_profile);
+    EXPECT_EQ(read_file(designs / refused), read_file(sample_directory / "JEEP.MTD"));
+    EXPECT_EQ(read_file(designs / "DESCRIPT.ION").find("\xE9"), std::string::npos);
+    EXPECT_NE(read_file(designs / "DESCRIPT.ION").find("JEEP.MTP "), std::string::npos);
+}
+
+// Names as long as a directory takes, of 248 and 255 bytes, are saved again like any other.
+TEST_F(Resave, NamesAsLongAsTheDirectoryTakesAreSavedAgain) {
+    for (const std::size_t length : {248u, 255u}) {
+        const std::string name = std::string(length - 4, 'L') + ".MTD";
+        fs::copy_file(sample_directory / "JEEP.MTD", designs / name);
+    }
+    const CommandRun run = resave({designs});
+    EXPECT_EQ(run.output.find(" not saved"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(designs / (std::string(251, 'L') + ".MTP")));
+    EXPECT_TRUE(fs::exists(designs / (std::string(244, 'L') + ".MTP")));
+}
+
+// A file name with a line end in it would be two lines of the description list: it gets none,
+// and its line says why. Every other design is described as always.
+TEST_F(Resave, ANameWithALineEndGetsNoDescriptionAndTheLineSaysWhy) {
+    fs::copy_file(sample_directory / "JEEP.MTD", designs / "TWO\r\nLINES.MTD");
+    fs::copy_file(sample_directory / "JEEP.MTD", designs / "ONE\nLINE.MTD");
+
+    const CommandRun first = resave({designs});
+    const std::string list = read_file(designs / "DESCRIPT.ION");
+    const CommandRun second = resave({designs});
+
+    EXPECT_THAT(first.output, HasSubstr((designs / "TWO??LINES.MTD").string() +
+                                        " done \xE2\x88\x9A, no description: the name holds a "
+                                        "line break\n"));
+    EXPECT_THAT(first.output, HasSubstr((designs / "ONE?LINE.MTD").string() + " done \xE2\x88\x9A, "
+                                                                              "no description"));
+    EXPECT_EQ(list.find("LINES"), std::string::npos);
+    EXPECT_EQ(list.find("LINE.MT"), std::string::npos);
+    EXPECT_TRUE(fs::exists(designs / "TWO\r\nLINES.MTP"));
+    // The list does not grow from one re-save to the next.
+    EXPECT_EQ(read_file(designs / "DESCRIPT.ION"), list);
+    EXPECT_EQ(second.status, first.status);
 }
 
 // Names are shown as the terminal shows them: a directory's own letters as they are, a control
@@ -254,7 +363,8 @@ TEST(ResaveNames, ReachTheTerminalReadable) {
     fs::create_directories(escaped);
     fs::create_directories(unsavable);
     fs::copy_file(sample_directory / "JEEP.MTD", escaped / "E\x1B[31mX.MTD");
-    fs::copy_file(sample_directory / "JEEP.MTD", unsavable / unsavable_design);
+    fs::copy_file(sample_directory / "JEEP.MTD", unsavable / "JEEP.MTD");
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "JEEP.MTD", ENOSPC);
     std::ostringstream output;
     std::ostringstream errors;
     const int status = resave_directories(shipped_catalogue, {escaped, unsavable}, std::nullopt,
@@ -262,9 +372,8 @@ TEST(ResaveNames, ReachTheTerminalReadable) {
     EXPECT_EQ(status, exit_status::unreadable);
     EXPECT_EQ(output.str().find('\x1B'), std::string::npos);
     EXPECT_THAT(output.str(), HasSubstr("1 of 1 " + (escaped / "E?[31mX.MTD").string() + " done"));
-    EXPECT_THAT(output.str(),
-                HasSubstr(": cannot write " + (unsavable / unsavable_design).string() +
-                          ": File name too long"));
+    EXPECT_THAT(output.str(), HasSubstr(": cannot write " + (unsavable / "JEEP.MTD").string() +
+                                        ": No space left on device"));
 }
 
 // A large directory as users keep them, with what does not belong there: a design that the user

@@ -213,7 +213,9 @@ TEST(ImportDesign, ADesignFileItCannotWriteIsStatusTwoNamingIt) {
     const CommandRun run = imported(text, nowhere);
     EXPECT_EQ(run.status, exit_status::unreadable);
     EXPECT_EQ(run.output, "");
-    EXPECT_THAT(run.errors, HasSubstr("Design not saved, " + nowhere.string()));
+    // No old file was there, so nothing is said to be as it was.
+    EXPECT_EQ(run.errors, "motpost: Design not saved: cannot write " + nowhere.string() +
+                              ": no such directory\n");
 }
 
 TEST(ImportedDesignFile, TheOutputWithMtdAddedElseTheTextsName) {

@@ -1,3 +1,4 @@
+#include "failing_step.h"
 #include "motpost/design_file.h"
 #include "motpost/design_reset.h"
 #include "random_design.h"
@@ -5,6 +6,7 @@
 #include "standutl/host/text_file.h"
 #include "temp_dir.h"
 
+#include <cerrno>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -247,13 +249,11 @@ TEST(DesignFile, ATextFileThatIsNoDesignIsRefused) {
 
 TEST(DesignFile, AFailedWriteLeavesTheOldFile) {
     TempDir dir;
-    // A name at the longest a directory takes leaves no room for the temporary file's name, so
-    // that the write fails for any user.
-    const std::string name = std::string(250, 'D') + ".MTD";
-    dir.write(name, "old design\r\n");
+    dir.write("TANK.MTD", "old design\r\n");
     DesignRecord design;
-    EXPECT_THROW(write_design_file(dir.path() / name, design), standutl::DiskError);
-    EXPECT_EQ(dir.read(name), "old design\r\n");
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "TANK.MTD", ENOSPC);
+    EXPECT_THROW(write_design_file(dir.path() / "TANK.MTD", design), standutl::DiskError);
+    EXPECT_EQ(dir.read("TANK.MTD"), "old design\r\n");
 }
 
 } // namespace

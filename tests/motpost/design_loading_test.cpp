@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "failing_step.h"
 #include "motpost/design_file.h"
 #include "motpost/design_loading.h"
 #include "motpost/motpost_options.h"
@@ -6,6 +7,7 @@
 #include "standutl/host/disk_error.h"
 #include "test_host.h"
 
+#include <cerrno>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -315,23 +317,48 @@ TEST_F(DesignLoading, ASaveWritesTheFileItsDescriptionAndTheProfile) {
 }
 
 TEST_F(DesignLoading, AFailedSaveLeavesTheOldFileAndTheDesign) {
-    // A name at the longest a directory takes leaves no room for the temporary file's name, so
-    // that writing fails for any user.
-    const std::string name = std::string(250, 'S') + ".MTD";
-    host.drive_a.write(name, "old design\r\n");
+    host.drive_a.write("SCOUT.MTD", "old design\r\n");
     DesignRecord design = vtol_scout();
     fixture::calculate(design, catalogue);
     const DesignRecord before = design;
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "SCOUT.MTD", ENOSPC);
 
-    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\" + name,
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\SCOUT.MTD",
                                             index_mode::menu_save, files, record_profile_step);
 
     EXPECT_FALSE(outcome.saved);
-    EXPECT_THAT(outcome.message, HasSubstr("Design not saved, A:\\SSS"));
-    EXPECT_THAT(outcome.message, HasSubstr(" is as it was: cannot write "));
+    EXPECT_THAT(outcome.message, HasSubstr("Design not saved, A:\\SCOUT.MTD is as it was: "
+                                           "cannot write "));
+    EXPECT_EQ(outcome.error_number, standutl::disk_error::disk_full);
     EXPECT_EQ(design, before);
     EXPECT_EQ(design.changed, 1);
-    EXPECT_EQ(host.drive_a.read(name), "old design\r\n");
+    EXPECT_EQ(host.drive_a.read("SCOUT.MTD"), "old design\r\n");
+}
+
+// A file that was not there before is not said to be as it was.
+TEST_F(DesignLoading, AFailedSaveUnderANewNameSaysNothingOfAnOldFile) {
+    DesignRecord design = vtol_scout();
+    const testing_support::FailingStep full_disk(standutl::FileStep::write, "newj.mtd", ENOSPC);
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\newj.mtd",
+                                            index_mode::menu_save, files, record_profile_step);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.message.find("is as it was"), std::string::npos) << outcome.message;
+    EXPECT_THAT(outcome.message, HasSubstr("Design not saved: cannot write "));
+    EXPECT_FALSE(std::filesystem::exists(host.drive_a.path() / "newj.mtd"));
+}
+
+// A name as long as the directory takes is rewritten like any other: the temporary file's name
+// does not grow with it.
+TEST_F(DesignLoading, ANameAsLongAsTheDirectoryTakesIsSavedAgain) {
+    const std::string name = std::string(251, 'S') + ".MTD";
+    host.drive_a.write(name, "old design\r\n");
+    DesignRecord design = vtol_scout();
+    fixture::calculate(design, catalogue);
+    const SaveOutcome outcome = save_design(host.context, design, catalogue, "A:\\" + name,
+                                            index_mode::menu_save, files, record_profile_step);
+    EXPECT_TRUE(outcome.saved) << outcome.message;
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(host.drive_a.read(name), testing_support::crlf_lines(design_file_lines(design)));
 }
 
 TEST_F(DesignLoading, AProfileThatCannotBeWrittenLeavesTheDesignSaved) {

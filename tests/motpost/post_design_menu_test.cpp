@@ -438,7 +438,8 @@ TEST_F(MenuDesignFiles, AFailedSaveSaysSoUnderTheHeaderAndKeepsTheDesign) {
     const DesignRecord before = design;
     host.console.key("R");
     run_until_script_ends();
-    EXPECT_EQ(host.row(6).substr(0, 44), "Design not saved, A:\\NOWHERE\\SCOUT.MTD is as");
+    // A file that was not there is not said to be as it was.
+    EXPECT_EQ(host.row(6).substr(0, 31), "Design not saved: cannot write ");
     EXPECT_EQ(host.console.screen().cell(6, 1).fg, colour::red);
     EXPECT_EQ(host.row(2).substr(0, 5), "AVAIL");
     EXPECT_EQ(design, before);
@@ -471,8 +472,8 @@ TEST_F(MenuDesignFiles, ASaveIntoAReadOnlyDirectoryKeepsTheDesignAndItsChangedMa
 TEST_F(MenuDesignFiles, AHostPathInAMessageIsShownInItsOwnLetters) {
     const std::string host_directory = "d\xC3\xA9j\xC3\xA0";
     const std::string shown_directory = "d\x82j\x85";
-    // A name at the longest a directory takes: its temporary file cannot be made.
-    const std::string name = std::string(250, 'S') + ".MTD";
+    // A name longer than a directory takes: the file cannot be made.
+    const std::string name = std::string(252, 'S') + ".MTD";
     std::filesystem::create_directory(host.drive_a.path() / host_directory);
     design.design_file = "A:\\" + shown_directory + "\\" + name;
     host.console.key("R");

@@ -6,12 +6,14 @@
 #include "motpost/recovery_files.h"
 #include "motpost/unsaved_design.h"
 #include "standutl/format/text_util.h"
+#include "standutl/host/file_steps.h"
 #include "standutl/host/text_file.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
 #include "temp_dir.h"
 #include "test_host.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -138,6 +140,56 @@ TEST_F(RecoveryFiles, DuringABatchTheUsersDesignIsKept) {
     EXPECT_FALSE(fs::exists(on_a("FLEET") / "HAULER.MTR"));
 }
 
+// A stop signal that comes while the batch works on a design (not in a wait) is taken between
+// two designs: the designs saved are put in place, no temporary file is left, the rest are as
+// they were, and the design kept is the user's.
+TEST_F(RecoveryFiles, AStopWhileTheBatchComputesLeavesNoTemporaryFile) {
+    fs::create_directory(on_a("FLEET"));
+    for (const char* name : {"HAULER", "TRUCK", "VAN"}) {
+        DesignRecord other = fixture::new_design(9);
+        other.name = padded_name(name);
+        write_design_file(on_a("FLEET") / (std::string(name) + ".MTD"), other);
+    }
+    // The signal comes as the first design's profile is written.
+    struct StopAtTheProfile : standutl::FileStepWatcher {
+        explicit StopAtTheProfile(standutl::MemoryConsole& console) : console(console) {}
+        int before(standutl::FileStep step, const fs::path& target) override {
+            if (step == standutl::FileStep::create && target.extension() == ".MTP" && !asked) {
+                console.ask_to_stop(SIGTERM);
+                asked = true;
+            }
+            return 0;
+        }
+        standutl::MemoryConsole& console;
+        bool asked = false;
+    } stop_at_the_profile{host.console};
+    const standutl::WatchedFileSteps watched(stop_at_the_profile);
+    run.working_directory = "A:\\FLEET\\";
+    host.console.key("5").key(keys::enter).key(keys::enter);
+    try {
+        run_post_design_menu(host.context, run);
+        ADD_FAILURE() << "the menu did not end on the signal";
+    } catch (const standutl::TerminalSignal& stop) {
+        EXPECT_EQ(stop.number, SIGTERM);
+        EXPECT_EQ(stop.kept.size(), 1u);
+    }
+    ASSERT_TRUE(stop_at_the_profile.asked);
+    // The design the batch began with saved whole, with its profile and description; the others
+    // as they were; no hidden file.
+    std::vector<std::string> profiles;
+    for (const auto& entry : fs::directory_iterator(on_a("FLEET"))) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name.front(), '.') << name;
+        if (entry.path().extension() == ".MTP") {
+            profiles.push_back(entry.path().stem().string());
+        }
+    }
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_NE(host.drive_a.read("FLEET/DESCRIPT.ION").find(profiles[0] + ".MTP "),
+              std::string::npos);
+    EXPECT_EQ(standutl::trim_blanks(lines_of(on_a("SCOUT.MTR")).front()), "Scout car Mk II");
+}
+
 TEST_F(RecoveryFiles, NotesBeingEditedAreKeptBesideTheirFile) {
     host.drive_a.write("SCOUT.MTN", "Old notes\r\n");
     design.name = padded_name("Scout car"); // the design itself is saved
@@ -261,6 +313,18 @@ TEST_F(RecoveryFiles, KeptNotesSetAsideLeaveTheNotesAsTheyWere) {
     run_until_script_ends();
     EXPECT_EQ(host.row(5), "Old notes");
     EXPECT_TRUE(fs::exists(on_a("SCOUT.MNR.1")));
+}
+
+TEST_F(RecoveryFiles, ADesignWithoutANameIsToldAsSuchWhenKeptAndWhenOffered) {
+    design.design_file.clear();
+    design.name.clear();
+    const std::vector<std::string> kept = stop_with(SIGTERM);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], "the unsaved design (no name) is kept in " + unfiled().string());
+
+    run.recoveries_offered = false; // the next start
+    run_until_script_ends();
+    EXPECT_EQ(host.row(7), "UNFILED.MTR holds the design (no name), not saved when the program");
 }
 
 } // namespace

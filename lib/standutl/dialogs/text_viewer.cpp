@@ -56,9 +56,9 @@ std::optional<std::vector<std::string>> file_lines(Context& context, std::string
         return std::nullopt;
     }
     try {
-        const std::filesystem::path path = context.drives.host_path(file_name);
+        const DrivePath path = context.drives.drive_path(file_name);
         std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
+        if (!std::filesystem::is_regular_file(path.host(), error)) {
             return std::nullopt;
         }
         return read_text_lines(path).lines;

@@ -3,6 +3,7 @@
 #include "standutl/dialogs/field_editor.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/format/text_util.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
 
@@ -55,17 +56,34 @@ std::string description_in(std::string_view line, std::string_view name) {
 }
 
 std::string not_saved(std::string_view action, const std::string& path, const DiskError& error) {
+    if (error.number == disk_error::in_use) {
+        return "Description not saved: " + std::string(error.what());
+    }
     return "Description not saved: cannot " + std::string(action) + " " + path + " (disk error " +
            std::to_string(error.number) + ")";
 }
 
+// The list of a DOS path, read under its directory's lock, which the caller holds until it has
+// written the list back: no other run's description is lost between the read and the write.
+struct LockedList {
+    LockedList(Context& context, const std::string& path)
+        : file(context.drives.drive_path(path)), held(file.directory(), path), list(file) {}
+    DrivePath file;
+    DirectoryLock held;
+    DescriptionList list;
+};
+
 } // namespace
+
+bool can_be_described(std::string_view name) {
+    return name.find_first_of("\r\n") == std::string_view::npos;
+}
 
 std::string file_description(Context& context, std::string_view dir, std::string_view name) {
     const ListPlace place = place_of(dir, name);
     std::vector<std::string> lines;
     try {
-        lines = read_text_lines(context.drives.host_path(list_path(place))).lines;
+        lines = read_text_lines(context.drives.drive_path(list_path(place))).lines;
     } catch (const DiskError&) {
         return {};
     }
@@ -81,22 +99,32 @@ void set_file_description(Context& context, std::string_view dir, std::string_vi
                           std::string_view text, std::string_view ask, std::size_t width) {
     const ListPlace place = place_of(dir, name);
     const std::string path = list_path(place);
-    std::optional<DescriptionList> list;
-    try {
-        list.emplace(context.drives.host_path(path));
-    } catch (const DiskError& error) {
-        show_notice(context, not_saved("read", path, error));
-        return;
-    }
     std::string description = fit_width(text, width);
     if (ask == "Y") {
+        // A list that cannot be read is told before the question; the lock waits for the answer.
+        try {
+            const DescriptionList readable(context.drives.drive_path(path));
+        } catch (const DiskError& error) {
+            show_notice(context, not_saved("read", path, error));
+            return;
+        }
         int row = 0;
         int col = 0;
         description = edit_field(context, description, row, col);
     }
-    list->set(place.name, description);
+    if (!can_be_described(place.name)) {
+        return;
+    }
+    std::optional<LockedList> locked;
     try {
-        write_text_lines(list->list_file(), list->lines());
+        locked.emplace(context, path);
+    } catch (const DiskError& error) {
+        show_notice(context, not_saved("read", path, error));
+        return;
+    }
+    locked->list.set(place.name, description);
+    try {
+        write_text_lines(locked->file, locked->list.lines());
     } catch (const DiskError& error) {
         show_notice(context, not_saved("write", path, error));
     }
@@ -111,24 +139,24 @@ void set_file_descriptions(Context& context, const std::vector<FileDescription>&
         }
     }
     for (const std::string& path : lists) {
-        DescriptionList list(context.drives.host_path(path));
+        LockedList locked(context, path);
         for (const FileDescription& description : descriptions) {
             const ListPlace place = place_of("", description.file);
             if (list_path(place) == path) {
-                list.set(place.name, fit_width(description.text, description.width));
+                locked.list.set(place.name, fit_width(description.text, description.width));
             }
         }
-        write_text_lines(list.list_file(), list.lines());
+        write_text_lines(locked.file, locked.list.lines());
     }
 }
 
-DescriptionList::DescriptionList(std::filesystem::path list_file)
-    : list_file_(std::move(list_file)) {
+DescriptionList::DescriptionList(DrivePath list_file) : list_file_(std::move(list_file)) {
     try {
         lines_ = read_text_lines(list_file_).lines;
     } catch (const DiskError& error) {
         // Only a missing list starts empty: rewriting one that could not be read would lose it.
-        if (error.number != disk_error::file_not_found) {
+        if (error.number != disk_error::file_not_found &&
+            error.number != disk_error::path_not_found) {
             throw;
         }
     }
@@ -137,7 +165,10 @@ DescriptionList::DescriptionList(std::filesystem::path list_file)
     }
 }
 
-void DescriptionList::set(std::string_view name, std::string_view description) {
+bool DescriptionList::set(std::string_view name, std::string_view description) {
+    if (!can_be_described(name)) {
+        return false;
+    }
     std::string line = std::string(name) + " " + std::string(description);
     std::optional<std::size_t> replaced;
     if (name.find(' ') == std::string_view::npos) {
@@ -154,10 +185,11 @@ void DescriptionList::set(std::string_view name, std::string_view description) {
     }
     if (replaced) {
         lines_[*replaced] = std::move(line);
-        return;
+        return true;
     }
     last_line_of_[to_upper(first_word(line))] = lines_.size();
     lines_.push_back(std::move(line));
+    return true;
 }
 
 } // namespace standutl

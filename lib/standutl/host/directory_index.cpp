@@ -10,15 +10,13 @@ namespace standutl {
 namespace fs = std::filesystem;
 
 DirectoryIndex::DirectoryIndex(const Drives& drives, std::string_view dos_directory)
-    : drives_(drives), dos_directory_(dos_directory), directory_(drives.host_path(dos_directory)) {
-    if (dos_directory_.empty() || dos_directory_.back() != '\\') {
-        dos_directory_ += '\\';
-    }
-    for_each_directory_entry(directory_, dos_directory, [this](const fs::directory_entry& entry) {
-        std::error_code kind_error;
-        index({shown_name(entry.path().filename()), entry.path().filename(),
-               entry.is_regular_file(kind_error), entry.is_symlink(kind_error)});
-    });
+    : directory_(drives.drive_path(dos_directory)) {
+    for_each_directory_entry(
+        directory_.host(), dos_directory, [this](const fs::directory_entry& entry) {
+            std::error_code kind_error;
+            index({shown_name(entry.path().filename()), entry.path().filename(),
+                   entry.is_regular_file(kind_error)});
+        });
 }
 
 void DirectoryIndex::index(Entry entry) {
@@ -53,12 +51,11 @@ const DirectoryIndex::Entry* DirectoryIndex::find(std::string_view name) const {
     return nullptr;
 }
 
-fs::path DirectoryIndex::host_path(std::string_view name) const {
+DrivePath DirectoryIndex::drive_path(std::string_view name) const {
     const Entry* entry = find(name);
-    if (entry && entry->is_link) {
-        return drives_.host_path(dos_directory_ + entry->shown);
-    }
-    return directory_ / (entry ? entry->host_name : fs::path(cp437::to_utf8(name)));
+    return DrivePath(directory_.root,
+                     directory_.relative /
+                         (entry ? entry->host_name : fs::path(cp437::to_utf8(name))));
 }
 
 bool DirectoryIndex::contains(std::string_view name) const {
@@ -67,7 +64,7 @@ bool DirectoryIndex::contains(std::string_view name) const {
 
 void DirectoryIndex::add(std::string_view name) {
     if (!contains(name)) {
-        index({std::string(name), fs::path(cp437::to_utf8(name)), true, false});
+        index({std::string(name), fs::path(cp437::to_utf8(name)), true});
     }
 }
 

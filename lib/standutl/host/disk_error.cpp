@@ -22,6 +22,9 @@ int disk_error::from_errno(int error) {
     case EROFS:
     case EISDIR:
         return permission_denied;
+    case ENAMETOOLONG:
+    case EILSEQ:
+        return bad_file_name;
     default:
         return device_error;
     }

@@ -10,8 +10,10 @@ namespace disk_error {
 // Out of memory: a file far larger than any the programs read.
 inline constexpr int too_large = 7;
 inline constexpr int file_not_found = 53;
+inline constexpr int in_use = 55; // a directory that another run is writing ("File already open")
 inline constexpr int device_error = 57;
 inline constexpr int disk_full = 61;
+inline constexpr int bad_file_name = 64; // a name the host refuses (too long, not its letters)
 inline constexpr int permission_denied = 70;
 inline constexpr int drive_not_ready = 71; // a drive that is not mapped
 inline constexpr int not_a_file = 75;      // a device, a FIFO or a socket given as a file

@@ -5,7 +5,11 @@
 #include "standutl/host/disk_error.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace standutl {
 namespace fs = std::filesystem;
@@ -158,27 +162,33 @@ std::optional<fs::path> Drives::root(char drive) const {
     return found->second;
 }
 
-fs::path Drives::resolve(const DosPath& path) const {
+DrivePath Drives::resolve(const DosPath& path) const {
     const auto drive_root = root(path.drive);
     if (!drive_root) {
         throw DiskError(disk_error::drive_not_ready, std::string("drive ") + path.drive +
                                                          ": is not mapped (set DRIVE_" +
                                                          path.drive + ")");
     }
-    fs::path current = *drive_root;
+    fs::path below_root;
     for (const std::string& part : path.parts) {
-        current /= matching_entry(current, part);
+        below_root /= matching_entry(*drive_root / below_root, part);
     }
+    // A link that leads off the drive now is refused now; one put there later is refused by the
+    // file layer when it reads or writes.
     std::error_code error;
     const fs::path real_root = fs::weakly_canonical(*drive_root, error);
-    const fs::path real_path = fs::weakly_canonical(current, error);
+    const fs::path real_path = fs::weakly_canonical(*drive_root / below_root, error);
     if (!error && !is_inside(real_path, real_root)) {
         throw DiskError(disk_error::path_not_found, "a path may not leave its drive");
     }
-    return current;
+    return DrivePath(*drive_root, below_root);
 }
 
 fs::path Drives::host_path(std::string_view dos_path) const {
+    return drive_path(dos_path).host();
+}
+
+DrivePath Drives::drive_path(std::string_view dos_path) const {
     return resolve(parse_dos_path(dos_path));
 }
 
@@ -232,16 +242,17 @@ bool Drives::exists(std::string_view dos_path) const {
 }
 
 void Drives::remove(std::string_view dos_path) const {
-    const fs::path path = host_path(dos_path);
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
+    const std::string what = "cannot delete " + std::string(dos_path);
+    const FilePlace place = find_place(drive_path(dos_path), FinalLink::kept, what);
+    struct stat status {};
+    if (::fstatat(place.directory.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         throw DiskError(disk_error::file_not_found, "no such file: " + std::string(dos_path));
     }
-    if (fs::is_directory(fs::symlink_status(path, error))) {
+    if (S_ISDIR(status.st_mode)) {
         throw DiskError(disk_error::permission_denied, "is a directory: " + std::string(dos_path));
     }
-    if (!fs::remove(path, error) || error) {
-        throw_disk_error(error.value(), "cannot delete " + std::string(dos_path));
+    if (::unlinkat(place.directory.get(), place.name.c_str(), 0) != 0) {
+        throw_disk_error(errno, what);
     }
 }
 

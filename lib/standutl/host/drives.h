@@ -10,6 +10,7 @@
 // one whose spelling has more capitals early on: "LOWER.STM" before "Lower.stm", "lower.stm").
 #pragma once
 
+#include "standutl/host/drive_path.h"
 #include "standutl/host/environment.h"
 
 #include <filesystem>
@@ -60,6 +61,9 @@ public:
     // The host path of a DOS path: existing entries are found without regard to case, the rest
     // is taken as written. Throws DiskError for an unmapped drive or a path leaving its drive.
     std::filesystem::path host_path(std::string_view dos_path) const;
+    // The same below its drive's root, for the file layer to find it again whenever it reads or
+    // writes it.
+    DrivePath drive_path(std::string_view dos_path) const;
 
     enum class Listing { files, files_and_directories, directories };
     // The names in a DOS directory that match the pattern, in upper case (names that differ only
@@ -69,14 +73,15 @@ public:
                                   Listing what = Listing::files) const;
 
     bool exists(std::string_view dos_path) const;
-    // Deletes a file of a drive. Throws DiskError (file not found, permission denied).
+    // Deletes a file of a drive (a link itself, not the file it leads to). Throws DiskError (file
+    // not found, permission denied).
     void remove(std::string_view dos_path) const;
 
     // The current directory of a drive, which is its root: "A:\".
     static std::string current_directory(char drive);
 
 private:
-    std::filesystem::path resolve(const DosPath& path) const;
+    DrivePath resolve(const DosPath& path) const;
 
     std::map<char, std::filesystem::path> roots_;
 };

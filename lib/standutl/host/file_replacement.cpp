@@ -2,10 +2,10 @@
 
 #include "standutl/host/disk_error.h"
 #include "standutl/host/file_steps.h"
+#include "standutl/host/temporary_files.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,41 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view temporary_suffix = "XXXXXX";
-
-std::string temporary_prefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
-}
-
-fs::path directory_of(const fs::path& target) {
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
-}
-
-bool is_temporary_of(const std::string& name, const std::string& prefix) {
-    return name.size() == prefix.size() + temporary_suffix.size() && name.starts_with(prefix);
-}
-
-// A link is followed to its file, so that the link is kept and the file made new.
-fs::path file_behind(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) {
-        return path;
-    }
-    const fs::path target = fs::weakly_canonical(path, error);
-    return error ? path : target;
-}
+// A link put in the file's place after it was found is followed this often before the write
+// gives up.
+constexpr int most_changes = 40;
 
 std::string cannot_write(const fs::path& target) {
     return "cannot write " + target.string();
-}
-
-// A file that cannot be made because its directory is missing: path not found.
-[[noreturn]] void throw_creation_error(int error, const fs::path& target) {
-    std::error_code status_error;
-    if (error == ENOENT && !fs::is_directory(directory_of(target), status_error)) {
-        throw DiskError(disk_error::path_not_found, cannot_write(target) + ": no such directory");
-    }
-    throw_disk_error(error, cannot_write(target));
 }
 
 // One step of the writing: the watcher's failure, or the call's own.
@@ -62,23 +33,30 @@ void take_step(FileStep step, const fs::path& target, Call call) {
     }
 }
 
-void refuse_what_is_not_a_file(const fs::path& target) {
+// What stands in the file's place now: nothing, a file, or something else.
+std::optional<struct stat> old_file_of(const FilePlace& place) {
     struct stat old_file {};
-    if (::stat(target.c_str(), &old_file) == 0 && !S_ISREG(old_file.st_mode)) {
-        throw DiskError(S_ISDIR(old_file.st_mode) ? disk_error::permission_denied
-                                                  : disk_error::not_a_file,
+    if (::fstatat(place.directory.get(), place.name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return old_file;
+}
+
+void refuse_what_is_not_a_file(const std::optional<struct stat>& old_file, const fs::path& target) {
+    if (old_file && !S_ISREG(old_file->st_mode)) {
+        throw DiskError(S_ISDIR(old_file->st_mode) ? disk_error::permission_denied
+                                                   : disk_error::not_a_file,
                         target.string() + " is not a file");
     }
 }
 
-void take_mode_of(const fs::path& target, int descriptor) {
-    struct stat old_file {};
-    if (::stat(target.c_str(), &old_file) == 0) {
-        ::fchmod(descriptor, old_file.st_mode & 07777);
-        if (old_file.st_uid != ::geteuid() || old_file.st_gid != ::getegid()) {
+void take_mode_of(const std::optional<struct stat>& old_file, int descriptor) {
+    if (old_file) {
+        ::fchmod(descriptor, old_file->st_mode & 07777);
+        if (old_file->st_uid != ::geteuid() || old_file->st_gid != ::getegid()) {
             // Only a privileged program may give the file away; others make it their own.
             [[maybe_unused]] const int ignored =
-                ::fchown(descriptor, old_file.st_uid, old_file.st_gid);
+                ::fchown(descriptor, old_file->st_uid, old_file->st_gid);
         }
         return;
     }
@@ -106,144 +84,96 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
     }
 }
 
-// Removes a temporary file whose lock can be had: it belongs to no running writer. (The file of
-// a writer between creating and locking it, or of one that closed it and is about to rename it,
-// could go here: that writer's rename then fails and says so, and its file stays as it was.)
-void remove_if_stale(const fs::path& candidate) {
-    const int descriptor =
-        ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return;
-    }
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        ::unlink(candidate.c_str());
-    }
-    ::close(descriptor);
-}
-
 } // namespace
 
-PendingFile::PendingFile(const fs::path& path, std::string_view bytes, Flush flush,
-                         StaleTemporaries* listed)
-    : target_(file_behind(path)),
-      temporary_(
-          (directory_of(target_) / (temporary_prefix(target_) + std::string(temporary_suffix)))
-              .string()) {
-    refuse_what_is_not_a_file(target_);
-    if (listed != nullptr && directory_of(target_) == directory_of(path)) {
-        listed->remove_for(target_);
-    } else {
-        remove_stale_temporaries(target_);
+PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush)
+    : shown_(path.host()) {
+    std::optional<struct stat> old_file;
+    for (int change = 0;; ++change) {
+        place_ = find_place(path, FinalLink::followed, cannot_write(shown_));
+        lock_.emplace(place_.directory.get(), shown_.string());
+        old_file = old_file_of(place_);
+        if (!old_file || !S_ISLNK(old_file->st_mode)) {
+            break;
+        }
+        if (change == most_changes) {
+            throw_disk_error(ELOOP, cannot_write(shown_));
+        }
+        lock_.reset(); // a link put in the file's place after it was found: find it again
     }
-    if (const int injected = injected_failure(FileStep::create, target_)) {
-        throw_creation_error(injected, target_);
+    refuse_what_is_not_a_file(old_file, shown_);
+    const int directory = place_.directory.get();
+    if (place_.name.size() > longest_name_in(directory)) {
+        throw_disk_error(ENAMETOOLONG, cannot_write(shown_));
     }
-    int descriptor = ::mkstemp(temporary_.data());
-    if (descriptor < 0) {
-        throw_creation_error(errno, target_);
+    if (const int injected = injected_failure(FileStep::create, shown_)) {
+        throw_disk_error(injected, cannot_write(shown_));
     }
-    // Held until the descriptor is closed, by this program or by its end: the temporary file of a
-    // killed program is the one whose lock can be had.
-    ::flock(descriptor, LOCK_EX);
+    Descriptor temporary = create_temporary(directory, temporary_);
+    if (!temporary.is_open()) {
+        throw_disk_error(errno, cannot_write(shown_));
+    }
     try {
-        take_mode_of(target_, descriptor);
-        write_all(descriptor, bytes, target_);
+        take_mode_of(old_file, temporary.get());
+        write_all(temporary.get(), bytes, shown_);
         if (flush == Flush::now) {
-            take_step(FileStep::flush, target_, [descriptor] { return ::fsync(descriptor); });
+            take_step(FileStep::flush, shown_, [&temporary] { return ::fsync(temporary.get()); });
         }
         struct stat status {};
-        ::fstat(descriptor, &status);
+        ::fstat(temporary.get(), &status);
         device_ = status.st_dev;
+        struct stat directory_status {};
+        ::fstat(directory, &directory_status);
+        directory_inode_ = directory_status.st_ino;
         // Closed whatever the outcome, so that nothing keeps the file open.
-        take_step(FileStep::close, target_, [&descriptor] {
-            const int closed = ::close(descriptor);
-            descriptor = -1;
-            return closed;
-        });
+        take_step(FileStep::close, shown_, [&temporary] { return temporary.close(); });
     } catch (...) {
-        if (descriptor >= 0) {
-            ::close(descriptor);
-        }
-        ::unlink(temporary_.c_str());
+        temporary = Descriptor();
+        ::unlinkat(directory, temporary_.c_str(), 0);
         throw;
     }
 }
 
 PendingFile::~PendingFile() {
     if (!in_place_) {
-        ::unlink(temporary_.c_str());
+        ::unlinkat(place_.directory.get(), temporary_.c_str(), 0);
     }
 }
 
 void PendingFile::flush_file_system() const {
-    const int descriptor = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        throw_disk_error(errno, cannot_write(target_));
+    const Descriptor temporary(
+        ::openat(place_.directory.get(), temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!temporary.is_open()) {
+        throw_disk_error(errno, cannot_write(shown_));
     }
-    const int injected = injected_failure(FileStep::flush, target_);
-    const int result = injected != 0 ? -1 : ::syncfs(descriptor);
+    const int injected = injected_failure(FileStep::flush, shown_);
+    const int result = injected != 0 ? -1 : ::syncfs(temporary.get());
     const int error = injected != 0 ? injected : errno;
-    ::close(descriptor);
     if (result != 0) {
-        throw_disk_error(error, cannot_write(target_));
+        throw_disk_error(error, cannot_write(shown_));
     }
 }
 
 void PendingFile::put_in_place() {
-    take_step(FileStep::rename, target_,
-              [this] { return ::rename(temporary_.c_str(), target_.c_str()); });
+    const int directory = place_.directory.get();
+    take_step(FileStep::rename, shown_, [&] {
+        return ::renameat(directory, temporary_.c_str(), directory, place_.name.c_str());
+    });
     in_place_ = true;
 }
 
-void replace_file(const fs::path& path, std::string_view bytes) {
+void PendingFile::flush_directory() const {
+    const Descriptor directory(
+        ::openat(place_.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.is_open()) {
+        ::fsync(directory.get());
+    }
+}
+
+void replace_file(const DrivePath& path, std::string_view bytes) {
     PendingFile pending(path, bytes, PendingFile::Flush::now);
     pending.put_in_place();
-    flush_directory_of(pending.target());
-}
-
-void flush_directory_of(const fs::path& target) {
-    const int descriptor = ::open(directory_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-}
-
-void remove_stale_temporaries(const fs::path& path) {
-    const fs::path target = file_behind(path);
-    const std::string prefix = temporary_prefix(target);
-    std::error_code error;
-    for (fs::directory_iterator it(directory_of(target), error), end; !error && it != end;
-         it.increment(error)) {
-        const fs::path candidate = it->path();
-        if (is_temporary_of(candidate.filename().string(), prefix)) {
-            remove_if_stale(candidate);
-        }
-    }
-}
-
-StaleTemporaries::StaleTemporaries(const fs::path& directory) : directory_(directory) {
-    std::error_code error;
-    for (fs::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        // "." + a file's name + "." + six characters.
-        if (name.size() > temporary_suffix.size() + 2 && name.front() == '.' &&
-            name[name.size() - temporary_suffix.size() - 1] == '.') {
-            by_prefix_[name.substr(0, name.size() - temporary_suffix.size())].push_back(name);
-        }
-    }
-}
-
-void StaleTemporaries::remove_for(const fs::path& target) {
-    const auto found = by_prefix_.find(temporary_prefix(target));
-    if (found == by_prefix_.end()) {
-        return;
-    }
-    for (const std::string& name : found->second) {
-        remove_if_stale(directory_ / name);
-    }
-    by_prefix_.erase(found);
+    pending.flush_directory();
 }
 
 } // namespace standutl

@@ -1,37 +1,28 @@
 // Making a file new all at once. The new bytes go to a temporary file beside it, which is
 // flushed to the disk and renamed over the old one, so that an error, a full disk or a kill at
 // any moment leaves either the whole old file or the whole new one. The new file keeps the old
-// one's permissions (and its owner where the program may give it); a symbolic link keeps
-// pointing at the file, which is made new where it lies.
+// one's permissions (and its owner where the program may give it); a symbolic link that stays on
+// its drive keeps pointing at the file, which is made new where it lies.
 //
-// A temporary file is named "." + the file's name + "." + six characters: hidden, so that no
-// listing shows it, and locked while it is written, so that the next replacement of the same
-// file can tell the ones a killed program left behind and remove them.
+// The file's place is found from its drive's root at the moment of the write (drive_path.h),
+// and the temporary file is made and renamed by the descriptor of the directory found then, so
+// that a link put in the file's place or on the way to it (after a listing, just before the
+// write) leads no write off the drive. The writer holds that directory's lock
+// (directory_lock.h) from the making of its temporary file until it is renamed or removed;
+// temporary files are named as temporary_files.h says.
 #pragma once
 
+#include "standutl/host/directory_lock.h"
+#include "standutl/host/drive_path.h"
+
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
-#include <vector>
+#include <utility>
 
 namespace standutl {
-
-// The temporary files a directory holds, listed once for a run that makes many of its files new
-// (a batch rewrites hundreds): each file's stale ones are then removed without listing the
-// directory again for every file.
-class StaleTemporaries {
-public:
-    explicit StaleTemporaries(const std::filesystem::path& directory);
-    // Removes the temporary files of the file that were there when the directory was listed and
-    // that no running program is writing.
-    void remove_for(const std::filesystem::path& target);
-
-private:
-    std::filesystem::path directory_;
-    std::map<std::string, std::vector<std::string>> by_prefix_; // "." + file name + "." -> names
-};
 
 // The new bytes of a file, in a temporary file beside it until they are put in place.
 class PendingFile {
@@ -39,10 +30,9 @@ public:
     enum class Flush { now, later };
     // Writes the bytes, with the old file's permissions; with Flush::now they are on the disk
     // when this returns, with Flush::later once flush_file_system() has run. Throws DiskError,
-    // leaving no temporary file; a device, a FIFO or a directory in the file's place is refused.
-    // The file's stale temporary files are removed first, found in `listed` when it is given.
-    PendingFile(const std::filesystem::path& path, std::string_view bytes, Flush flush,
-                StaleTemporaries* listed = nullptr);
+    // leaving no temporary file; a device, a FIFO or a directory in the file's place is refused,
+    // and a name longer than the directory takes (bad file name).
+    PendingFile(const DrivePath& path, std::string_view bytes, Flush flush);
     // Removes the temporary file unless it was put in place.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
@@ -55,25 +45,26 @@ public:
     dev_t device() const { return device_; }
     // Renames the temporary file over the file. Throws DiskError; the old file then stands.
     void put_in_place();
-    // The file made new (behind a link, the file the link points to).
-    const std::filesystem::path& target() const { return target_; }
+    // After the rename: flushes the directory that holds the file, so that the rename lasts too.
+    // A failure here is ignored: the new file is in place, and nothing is left to put right.
+    void flush_directory() const;
+    // The directory the file lies in (its device and inode), to flush each directory once.
+    std::pair<dev_t, ino_t> directory_id() const { return {device_, directory_inode_}; }
+    // The file as messages name it (its host path).
+    const std::filesystem::path& shown() const { return shown_; }
 
 private:
-    std::filesystem::path target_;
+    std::filesystem::path shown_;
+    FilePlace place_;
+    std::optional<DirectoryLock> lock_;
     std::string temporary_;
     dev_t device_ = 0;
+    ino_t directory_inode_ = 0;
     bool in_place_ = false;
 };
 
 // A whole file made new: written, flushed, renamed over the old one, its directory flushed.
 // Throws DiskError; the old file then stands as it was, and no temporary file is left.
-void replace_file(const std::filesystem::path& path, std::string_view bytes);
-
-// After renames: flushes the directory that holds the file, so that the rename lasts too. A
-// failure here is ignored: the new file is in place, and nothing is left to put right.
-void flush_directory_of(const std::filesystem::path& target);
-
-// Removes the temporary files of `path` that no running program is writing.
-void remove_stale_temporaries(const std::filesystem::path& path);
+void replace_file(const DrivePath& path, std::string_view bytes);
 
 } // namespace standutl

@@ -19,4 +19,24 @@ int injected_failure(FileStep step, const std::filesystem::path& target) {
     return current_watcher == nullptr ? 0 : current_watcher->before(step, target);
 }
 
+void announce_finding(const std::filesystem::path& path) {
+    if (current_watcher != nullptr) {
+        current_watcher->finding(path);
+    }
+}
+
+void announce_waiting_for_lock(const std::filesystem::path& directory) {
+    if (current_watcher != nullptr) {
+        current_watcher->waiting_for_lock(directory);
+    }
+}
+
+std::chrono::milliseconds lock_patience() {
+    return current_watcher == nullptr ? lock_patience_of_a_run : current_watcher->lock_patience();
+}
+
+int kernel_lookup_refusal() {
+    return current_watcher == nullptr ? 0 : current_watcher->kernel_lookup_refusal();
+}
+
 } // namespace standutl

@@ -1,6 +1,8 @@
 #include "standutl/host/text_file.h"
 
 #include "standutl/format/cp437.h"
+#include "standutl/host/descriptor.h"
+#include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
 
 #include <algorithm>
@@ -17,29 +19,6 @@ namespace {
 
 constexpr char dos_end_of_file = '\x1A';
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
-
-// Closes a descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-    // Closes it now, for the error close can report.
-    int close() {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result;
-    }
-
-private:
-    int descriptor_;
-};
 
 void refuse_unless_regular(const struct stat& status, const fs::path& path) {
     if (S_ISDIR(status.st_mode)) {
@@ -59,11 +38,9 @@ void refuse_unless_regular(const struct stat& status, const fs::path& path) {
 
 // The whole file, read as far as the limit. Opening does not wait for a FIFO's writer, so that a
 // FIFO is refused like a device.
-std::string read_bytes(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        throw_disk_error(errno, "cannot open " + path.string());
-    }
+std::string read_bytes(const DrivePath& drive_path) {
+    const fs::path path = drive_path.host();
+    const Descriptor file = open_for_reading(drive_path);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
         throw_disk_error(errno, "cannot read " + path.string());
@@ -94,12 +71,13 @@ std::string read_bytes(const fs::path& path) {
 }
 
 // A file that is not there reads as empty; one that cannot be read is an error.
-std::string bytes_or_nothing(const fs::path& path) {
+std::string bytes_or_nothing(const DrivePath& path) {
     try {
         return read_bytes(path);
     } catch (const DiskError& error) {
-        if (error.number == disk_error::file_not_found) {
-            return {};
+        if (error.number == disk_error::file_not_found ||
+            error.number == disk_error::path_not_found) {
+            return {}; // the write says what is missing
         }
         throw;
     }
@@ -140,15 +118,20 @@ std::vector<std::string> split_lines(std::string_view characters) {
     return lines;
 }
 
-bool begins_with_byte_order_mark(const fs::path& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+bool begins_with_byte_order_mark(const DrivePath& path) {
+    Descriptor file;
+    try {
+        file = open_for_reading(path);
+    } catch (const DiskError&) {
+        return false; // no old file, or none that the write could keep a mark of
+    }
     char start[3] = {};
-    return file.get() >= 0 && ::read(file.get(), start, sizeof start) == sizeof start &&
+    return ::read(file.get(), start, sizeof start) == sizeof start &&
            std::string_view(start, sizeof start) == utf8_byte_order_mark;
 }
 
 // What a whole rewrite writes: the lines with CR LF in UTF-8, after the old file's byte-order mark.
-std::string whole_file_bytes(const fs::path& path, const std::vector<std::string>& lines) {
+std::string whole_file_bytes(const DrivePath& path, const std::vector<std::string>& lines) {
     std::string bytes;
     if (begins_with_byte_order_mark(path)) {
         bytes = utf8_byte_order_mark;
@@ -189,24 +172,38 @@ TextLines text_lines_from_bytes(std::string_view bytes) {
     return text;
 }
 
-TextLines read_text_lines(const fs::path& path) {
+TextLines read_text_lines(const DrivePath& path) {
     return text_lines_from_bytes(read_bytes(path));
 }
 
-void write_text_lines(const fs::path& path, const std::vector<std::string>& lines) {
+void write_text_lines(const DrivePath& path, const std::vector<std::string>& lines) {
     replace_file(path, whole_file_bytes(path, lines));
 }
 
-void StagedTextFiles::stage(const fs::path& path, const std::vector<std::string>& lines) {
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    StaleTemporaries& listed = listed_.try_emplace(directory, directory).first->second;
+void StagedTextFiles::stage(const DrivePath& path, const std::vector<std::string>& lines) {
     auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(path, lines),
-                                                 PendingFile::Flush::later, &listed);
-    const auto [place, added] = index_.try_emplace(path.string(), staged_.size());
+                                                 PendingFile::Flush::later);
+    const auto [place, added] = index_.try_emplace(path.host().string(), staged_.size());
     if (added) {
         staged_.push_back(std::move(pending));
+        stages_.push_back({place->second, nullptr});
     } else {
-        staged_[place->second] = std::move(pending); // the earlier text's file goes
+        stages_.push_back(
+            {place->second, std::exchange(staged_[place->second], std::move(pending))});
+    }
+}
+
+void StagedTextFiles::take_back_to(std::size_t mark) {
+    while (stages_.size() > mark) {
+        Staging staging = std::move(stages_.back());
+        stages_.pop_back();
+        if (staging.earlier) {
+            staged_[staging.place] = std::move(staging.earlier);
+            continue;
+        }
+        // A path staged for the first time is the last one staged.
+        index_.erase(staged_.back()->shown().string());
+        staged_.pop_back();
     }
 }
 
@@ -214,6 +211,7 @@ void StagedTextFiles::commit() {
     std::vector<std::unique_ptr<PendingFile>> staged = std::move(staged_);
     staged_.clear();
     index_.clear();
+    stages_.clear();
     // One flush of each file system: every temporary file is on the disk before the first rename.
     std::set<dev_t> flushed;
     for (const auto& pending : staged) {
@@ -224,21 +222,22 @@ void StagedTextFiles::commit() {
     for (const auto& pending : staged) {
         pending->put_in_place();
     }
-    std::set<fs::path> directories;
+    std::set<std::pair<dev_t, ino_t>> directories;
     for (const auto& pending : staged) {
-        if (directories.insert(pending->target().parent_path()).second) {
-            flush_directory_of(pending->target());
+        if (directories.insert(pending->directory_id()).second) {
+            pending->flush_directory();
         }
     }
 }
 
 void StagedTextFiles::discard() {
+    stages_.clear();
     staged_.clear();
     index_.clear();
-    listed_.clear();
 }
 
-void append_text(const fs::path& path, std::string_view text) {
+void append_text(const DrivePath& path, std::string_view text) {
+    const DirectoryLock held(path.directory(), path.host().string());
     const std::string old_bytes = bytes_or_nothing(path);
     const std::size_t body = old_bytes.size() - end_mark_length(old_bytes);
     std::string bytes = old_bytes.substr(0, body);

@@ -6,7 +6,8 @@
 //
 // A file is made new all at once (standutl/host/file_replacement.h): a whole rewrite, and an
 // append too, which goes in the file's own encoding and before its end-of-file mark, so that an
-// error or a kill leaves the old file or the new one, never a part.
+// error or a kill leaves the old file or the new one, never a part. Every file is read and
+// written by its place found from its drive's root at that moment (standutl/host/drive_path.h).
 #pragma once
 
 #include "standutl/host/file_replacement.h"
@@ -32,19 +33,20 @@ struct TextLines {
 inline constexpr std::size_t largest_text_file = 16 * 1024 * 1024;
 
 // Throws DiskError when the file cannot be read or is refused.
-TextLines read_text_lines(const std::filesystem::path& path);
+TextLines read_text_lines(const DrivePath& path);
 
 // The lines of a file's bytes, by the rules above.
 TextLines text_lines_from_bytes(std::string_view bytes);
 
 // Writes the lines, each ended by CR LF, in UTF-8; a byte-order mark that the old file began
 // with is kept. Throws DiskError; the old file then stands.
-void write_text_lines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+void write_text_lines(const DrivePath& path, const std::vector<std::string>& lines);
 
 // Files written whole as one group (a batch rewrites hundreds): each is written to a temporary
 // file beside it at once, and commit() puts them all in place with one flush to the disk and then
 // one rename each, instead of a flush for every file. Until commit the old files stand; what is
-// not committed is taken back when the group ends.
+// not committed is taken back when the group ends. The group holds the lock of every directory
+// it has staged a file in until then.
 class StagedTextFiles {
 public:
     StagedTextFiles() = default;
@@ -54,7 +56,7 @@ public:
 
     // Writes the lines as write_text_lines would, to a temporary file; staging a path again
     // replaces its earlier text. Throws DiskError; the file then is not staged.
-    void stage(const std::filesystem::path& path, const std::vector<std::string>& lines);
+    void stage(const DrivePath& path, const std::vector<std::string>& lines);
     // Flushes every staged file and renames each over its file. Throws DiskError; the files not
     // yet renamed then keep their old text.
     void commit();
@@ -62,17 +64,29 @@ public:
     void discard();
     std::size_t size() const { return staged_.size(); }
 
+    // The files staged so far, to take back what is staged after it (one file of a batch that
+    // could not be written whole).
+    std::size_t mark() const { return stages_.size(); }
+    // Takes back every staging since the mark: a file staged again has its earlier text again.
+    void take_back_to(std::size_t mark);
+
 private:
+    // One staging, with the file it replaced when its path was staged before.
+    struct Staging {
+        std::size_t place;
+        std::unique_ptr<PendingFile> earlier;
+    };
+
     std::vector<std::unique_ptr<PendingFile>> staged_;
-    std::map<std::string, std::size_t> index_; // path -> its place in staged_
-    // Each directory's temporary files, listed at its first staged file.
-    std::map<std::filesystem::path, StaleTemporaries> listed_;
+    std::map<std::string, std::size_t> index_; // host path -> its place in staged_
+    std::vector<Staging> stages_;
 };
 
 // Appends text (code page 437, line ends included) in the file's own encoding, before an
 // end-of-file mark that ends the file, creating the file when it does not exist. Throws
 // DiskError; the file then is as it was before.
-void append_text(const std::filesystem::path& path, std::string_view text);
+// The file's directory is locked from the read to the rename.
+void append_text(const DrivePath& path, std::string_view text);
 
 // Appends text where the file ends, without rewriting it: for printouts, whose file only grows
 // and may be a device. Throws DiskError; a regular file is then cut back to its old end.

@@ -87,6 +87,15 @@ public:
     virtual void suspend() {}
     virtual void resume() {}
 
+    // Work that stops only between its steps (a batch, between two designs), so that a stop
+    // signal unwinds through the work's own clean-up: while stop signals are held
+    // (StopsBetweenSteps below), one that comes only asks the program to stop, and stop_if_asked()
+    // then throws TerminalSignal. Elsewhere a signal during a computation may end the program at
+    // once.
+    virtual void hold_stop_signals() {}
+    virtual void release_stop_signals() {}
+    virtual void stop_if_asked() {}
+
     // The whole screen as it stands (cells, cursor, colours, text window), and giving it back.
     ScreenGrid saved_screen() const { return grid_; }
     void restore_screen(const ScreenGrid& saved);
@@ -107,6 +116,23 @@ protected:
     virtual void present() {}
 
     ScreenGrid grid_;
+};
+
+// Holds the console's stop signals while it lives: the work calls check() between its steps.
+class StopsBetweenSteps {
+public:
+    explicit StopsBetweenSteps(Console& console) : console_(console) {
+        console_.hold_stop_signals();
+    }
+    ~StopsBetweenSteps() { console_.release_stop_signals(); }
+    StopsBetweenSteps(const StopsBetweenSteps&) = delete;
+    StopsBetweenSteps& operator=(const StopsBetweenSteps&) = delete;
+
+    // Throws TerminalSignal when a stop signal has come.
+    void check() { console_.stop_if_asked(); }
+
+private:
+    Console& console_;
 };
 
 } // namespace standutl

@@ -31,8 +31,9 @@ SCREEN* the_screen = nullptr;
 
 // Signals that ask the program to stop. In a key wait, inside curses or while an outside program
 // has the terminal, a stop signal is noted and ends the wait, and main() restores the terminal on
-// the way out. Anywhere else the program is computing, and there the handler restores the
-// terminal and ends the program itself, so that no computation can keep it from stopping.
+// the way out; so too in work that holds the stop signals, which stops at its next step. Anywhere
+// else the program is computing, and there the handler restores the terminal and ends the program
+// itself, so that no computation can keep it from stopping.
 constexpr std::array stop_signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Signals of a crash: the terminal is restored before the program dies.
 constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -436,6 +437,18 @@ void TerminalConsole::present() {
     }
     move(grid_.row() - 1, grid_.col() - 1);
     refresh();
+}
+
+void TerminalConsole::hold_stop_signals() {
+    ++signals_noted_only;
+}
+
+void TerminalConsole::release_stop_signals() {
+    --signals_noted_only;
+}
+
+void TerminalConsole::stop_if_asked() {
+    throw_if_signalled();
 }
 
 void TerminalConsole::throw_if_signalled() {

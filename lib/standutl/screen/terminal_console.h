@@ -20,6 +20,9 @@ public:
     void tone(int frequency, int duration) override;
     void suspend() override;
     void resume() override;
+    void hold_stop_signals() override;
+    void release_stop_signals() override;
+    void stop_if_asked() override;
 
     // Restores the terminal from a signal handler, once.
     static void restore_after_fatal_signal();

@@ -3,6 +3,7 @@
 #include "standutl/program_flow.h"
 
 #include <string>
+#include <utility>
 
 namespace standutl {
 
@@ -48,6 +49,12 @@ void MemoryConsole::throw_if_stop_signal_next() {
 
 void MemoryConsole::tone(int, int) {
     ++tones_;
+}
+
+void MemoryConsole::stop_if_asked() {
+    if (stop_signal_ != 0) {
+        throw TerminalSignal{std::exchange(stop_signal_, 0)};
+    }
 }
 
 const char* MemoryConsole::name_of(Kind kind) {

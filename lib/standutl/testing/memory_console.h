@@ -39,6 +39,11 @@ public:
     // TerminalSignal, as on the terminal.
     MemoryConsole& stop_signal(int number);
 
+    // A stop signal comes now (a test sends it from a watcher of the file layer at a chosen step):
+    // the next check of work that holds the stop signals throws TerminalSignal.
+    void ask_to_stop(int signal_number) { stop_signal_ = signal_number; }
+    void stop_if_asked() override;
+
     bool script_done() const { return script_.empty(); }
     std::size_t script_left() const { return script_.size(); }
     int tones() const { return tones_; }
@@ -61,6 +66,7 @@ private:
 
     std::deque<Event> script_;
     bool waiting_key_released_ = false;
+    int stop_signal_ = 0;
     int tones_ = 0;
 };
 

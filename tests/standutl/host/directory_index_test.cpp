@@ -1,5 +1,6 @@
 #include "standutl/host/directory_index.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
 #include "temp_dir.h"
 
 #include <algorithm>
@@ -27,9 +28,9 @@ TEST(DirectoryIndex, ListsLikeTheDrivesAndFindsNamesWithoutCase) {
     const DirectoryIndex index(drives, "A:\\DESIGNS");
 
     EXPECT_EQ(index.files_matching("*.MTD"), drives.list("A:\\DESIGNS\\", "*.MTD"));
-    EXPECT_EQ(index.host_path("TANK.MTD"), drives.host_path("A:\\DESIGNS\\TANK.MTD"));
-    EXPECT_EQ(index.host_path("jeep.mtn"), dir.path() / "designs" / "JEEP.mtn");
-    EXPECT_EQ(index.host_path("NEW.MTP"), dir.path() / "designs" / "NEW.MTP");
+    EXPECT_EQ(index.drive_path("TANK.MTD").host(), drives.host_path("A:\\DESIGNS\\TANK.MTD"));
+    EXPECT_EQ(index.drive_path("jeep.mtn").host(), dir.path() / "designs" / "JEEP.mtn");
+    EXPECT_EQ(index.drive_path("NEW.MTP").host(), dir.path() / "designs" / "NEW.MTP");
     EXPECT_TRUE(index.contains("Tank.Mtd"));
     EXPECT_FALSE(index.contains("NEW.MTP"));
 }
@@ -40,10 +41,11 @@ TEST(DirectoryIndex, TheExactNameWinsOverAnotherCase) {
     dir.write("A.TXT", "2");
     const Drives drives(dir.path(), no_settings());
     const DirectoryIndex index(drives, "A:\\");
-    EXPECT_EQ(index.host_path("A.TXT"), dir.path() / "A.TXT");
-    EXPECT_EQ(index.host_path("a.txt"), dir.path() / "a.txt");
-    EXPECT_EQ(index.host_path("a.TXT"), drives.host_path("A:\\a.TXT"));
-    EXPECT_EQ(index.host_path("a.TXT"), dir.path() / "A.TXT"); // the first by character code
+    EXPECT_EQ(index.drive_path("A.TXT").host(), dir.path() / "A.TXT");
+    EXPECT_EQ(index.drive_path("a.txt").host(), dir.path() / "a.txt");
+    EXPECT_EQ(index.drive_path("a.TXT").host(), drives.host_path("A:\\a.TXT"));
+    EXPECT_EQ(index.drive_path("a.TXT").host(),
+              dir.path() / "A.TXT"); // the first by character code
     EXPECT_EQ(index.files_matching("*.TXT"), drives.list("A:\\", "*.TXT"));
     auto names = index.files_matching("*.TXT");
     std::sort(names.begin(), names.end());
@@ -56,18 +58,25 @@ TEST(DirectoryIndex, FilesMadeDuringTheRunAreAdded) {
     DirectoryIndex index(drives, "A:\\");
     index.add("TANK.MTP");
     EXPECT_TRUE(index.contains("tank.mtp"));
-    EXPECT_EQ(index.host_path("tank.mtp"), dir.path() / "TANK.MTP");
+    EXPECT_EQ(index.drive_path("tank.mtp").host(), dir.path() / "TANK.MTP");
     EXPECT_EQ(index.files_matching("*.MTP"), std::vector<std::string>{"TANK.MTP"});
 }
 
-TEST(DirectoryIndex, ALinkOutOfTheDriveLeadsNowhere) {
+TEST(DirectoryIndex, ALinkOutOfTheDriveIsRefusedWhenItIsRead) {
     TempDir outside;
     outside.write("secret.mtd", "s");
     TempDir dir;
     fs::create_symlink(outside.path() / "secret.mtd", dir.path() / "link.mtd");
     const Drives drives(dir.path(), no_settings());
     const DirectoryIndex index(drives, "A:\\");
-    EXPECT_THROW(index.host_path("LINK.MTD"), DiskError);
+    try {
+        read_text_lines(index.drive_path("LINK.MTD"));
+        FAIL() << "read through a link off the drive";
+    } catch (const DiskError& error) {
+        EXPECT_EQ(error.number, disk_error::permission_denied);
+        EXPECT_EQ(std::string(error.what()), "cannot open " + (dir.path() / "link.mtd").string() +
+                                                 ": a link leads off the drive");
+    }
 }
 
 TEST(DirectoryIndex, AMissingDirectoryOrDriveIsAnError) {

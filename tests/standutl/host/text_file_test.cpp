@@ -200,46 +200,84 @@ TEST(TextFile, ANewFileKeepsTheOldOnesPermissionsAndLinks) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// A killed program leaves its temporary file behind; the next write of the same file removes it,
-// but not one that a running program still writes (it holds its lock).
+// A killed program leaves its temporary file behind; the next write in its directory removes it,
+// whichever file it was for, but not one that a running program still writes (it holds its
+// lock), nor a hidden file of the user's.
 TEST(TextFile, TemporaryFilesOfAKilledWriterAreRemoved) {
     TempDir dir;
     const auto file = dir.write("DESCRIPT.ION", "A.STM a\r\n");
-    const auto left = dir.write(".DESCRIPT.ION.k1ll3d", "A.STM a\r\nB.ST");
-    const auto other_file = dir.write(".OTHER.ION.k1ll3d", "x");
-    const auto running = dir.write(".DESCRIPT.ION.wr1t3s", "A.STM a\r\n");
+    const auto left = dir.write(".~tgK1ll3dAb", "A.STM a\r\nB.ST");
+    const auto other_file = dir.write(".~tgOth3rF1l", "x");
+    const auto running = dir.write(".~tgWr1t3sXy", "A.STM a\r\n");
+    const auto users = {dir.write(".~tg-not-ours", "kept"), dir.write(".DESCRIPT.ION.k1ll3d", "k"),
+                        dir.write(".profile", "kept")};
     const int held = ::open(running.c_str(), O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     write_text_lines(file, {"B.STM b"});
     EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(other_file));
     EXPECT_TRUE(fs::exists(running));
-    EXPECT_TRUE(fs::exists(other_file));
     ::close(held);
     append_text(file, "C.STM c\r\n");
     EXPECT_FALSE(fs::exists(running));
     EXPECT_EQ(read_file(file), "B.STM b\r\nC.STM c\r\n");
+    for (const fs::path& kept : users) {
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    }
 }
 
-// A group of files finds the temporary files of a killed writer from one listing of the directory.
-TEST(StagedTextFiles, TemporaryFilesOfAKilledWriterAreRemovedToo) {
+// A temporary file's name is of one length whatever the file's: names as long as the directory
+// takes are made new too.
+TEST(TextFile, TheLongestNamesAreWrittenToo) {
+    TempDir dir;
+    for (const std::size_t length : {247u, 248u, 255u}) {
+        const fs::path file = dir.write(std::string(length, 'N'), "old\r\n");
+        write_text_lines(file, {"new"});
+        append_text(file, "more\r\n");
+        EXPECT_EQ(read_file(file), "new\r\nmore\r\n") << length;
+    }
+    try {
+        write_text_lines(dir.path() / std::string(256, 'N'), {"x"});
+        FAIL() << "the host took a name of 256 bytes";
+    } catch (const DiskError& error) {
+        EXPECT_EQ(error.number, disk_error::bad_file_name);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+// The files that a group stages in a directory hold its lock until they are put in place: the
+// clean-up of another writer in it (here the next write's, after the group) finds none of them.
+TEST(StagedTextFiles, TemporaryFilesOfAKilledWriterAreRemovedButNotTheGroupsOwn) {
     TempDir dir;
     const auto design = dir.write("TANK.MTD", "old\r\n");
-    const auto left = dir.write(".TANK.MTD.k1ll3d", "half");
-    const auto running = dir.write(".JEEP.MTD.wr1t3s", "half");
-    const auto hidden = dir.write(".profile", "kept");
-    const int held = ::open(running.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
-
+    const auto left = dir.write(".~tgK1ll3dAb", "half");
     StagedTextFiles staged;
     staged.stage(design, {"new"});
-    staged.stage(dir.path() / "JEEP.MTD", {"new"});
     EXPECT_FALSE(fs::exists(left));
-    EXPECT_TRUE(fs::exists(running));
+    write_text_lines(dir.path() / "OTHER.MTD", {"other"});
+    staged.stage(dir.path() / "JEEP.MTD", {"new"});
     staged.commit();
-    ::close(held);
-    EXPECT_TRUE(fs::exists(hidden));
     EXPECT_EQ(read_file(design), "new\r\n");
+    EXPECT_EQ(read_file(dir.path() / "JEEP.MTD"), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+// One file of a batch taken back: a file staged for the first time goes, one staged again has its
+// earlier text again.
+TEST(StagedTextFiles, WhatIsStagedAfterAMarkIsTakenBack) {
+    TempDir dir;
+    StagedTextFiles staged;
+    staged.stage(dir.path() / "TANK.MTP", {"first"});
+    const std::size_t mark = staged.mark();
+    staged.stage(dir.path() / "TANK.MTP", {"second"});
+    staged.stage(dir.path() / "JEEP.MTP", {"jeep"});
+    staged.take_back_to(mark);
+    EXPECT_EQ(staged.size(), 1u);
+    staged.commit();
+    EXPECT_EQ(read_file(dir.path() / "TANK.MTP"), "first\r\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "JEEP.MTP"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 std::size_t entries_in(const fs::path& directory) {

@@ -1,9 +1,9 @@
-// The few pieces the page's pictures are drawn with: a linear scale from figures to drawing
+// The few pieces the web pages' pictures are drawn with: a linear scale from figures to drawing
 // units, coordinates written as short decimals, round tick values for an axis, and the <svg>
-// element itself. Charts built from them live in world_charts.
+// element itself. The charts are built from them by the pages that show them.
 #pragma once
 
-#include "geoscribe/reports/html_writer.h"
+#include "standutl/web/html_writer.h"
 
 #include <cmath>
 #include <span>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace geoscribe {
+namespace standutl {
 
 struct SvgPoint {
     double x;
@@ -100,4 +100,4 @@ void svg_line(MarkupWriter& writer, std::string_view css_class, SvgPoint from, S
 // label names the picture for those who cannot see it. Close it with writer.close().
 void open_svg(MarkupWriter& writer, double width, double height, std::string_view label);
 
-} // namespace geoscribe
+} // namespace standutl

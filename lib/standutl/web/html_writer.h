@@ -1,5 +1,5 @@
-// Markup for the world's web page and the pictures in it: escaping, and a writer that opens and
-// closes elements in order, so that every element it starts is ended where it should be.
+// Markup for the programs' web pages and the pictures in them: escaping, and a writer that opens
+// and closes elements in order, so that every element it starts is ended where it should be.
 //
 // Texts given to the writer are the program's own, in code page 437; the page is UTF-8, so each
 // character goes out as its Unicode character, with "<", ">", "&" and both quotes escaped.
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace geoscribe {
+namespace standutl {
 
 // The UTF-8 text with the characters that markup reads escaped, for element text and for
 // attribute values alike.
@@ -52,4 +52,4 @@ private:
     std::vector<std::string> open_;
 };
 
-} // namespace geoscribe
+} // namespace standutl

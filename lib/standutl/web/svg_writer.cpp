@@ -1,11 +1,11 @@
-#include "geoscribe/reports/svg_writer.h"
+#include "standutl/web/svg_writer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace geoscribe {
+namespace standutl {
 
 std::string svg_number(double value) {
     const double rounded = std::round(value * 100) / 100;
@@ -126,4 +126,4 @@ void open_svg(MarkupWriter& writer, double width, double height, std::string_vie
                         {"aria-label", std::string(label)}});
 }
 
-} // namespace geoscribe
+} // namespace standutl

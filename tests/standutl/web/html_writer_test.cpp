@@ -1,10 +1,10 @@
-#include "geoscribe/reports/html_writer.h"
 #include "standutl/format/cp437.h"
+#include "standutl/web/html_writer.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace geoscribe {
+namespace standutl {
 namespace {
 
 TEST(EscapeMarkup, TheCharactersMarkupReadsAndNothingElse) {
@@ -60,4 +60,4 @@ TEST(MarkupWriter, UnbalancedElementsAreRefused) {
 }
 
 } // namespace
-} // namespace geoscribe
+} // namespace standutl

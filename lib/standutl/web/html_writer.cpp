@@ -1,4 +1,4 @@
-#include "geoscribe/reports/html_writer.h"
+#include "standutl/web/html_writer.h"
 
 #include "standutl/format/cp437.h"
 
@@ -6,13 +6,13 @@
 #include <array>
 #include <stdexcept>
 
-namespace geoscribe {
+namespace standutl {
 namespace {
 
 // Elements that run inside a line of text: no line break after them, or the browser would show
 // it as a blank.
-constexpr std::array<std::string_view, 12> inline_tags = {
-    "span", "b", "strong", "em", "small", "sup", "sub", "code", "abbr", "td", "th", "tspan"};
+constexpr std::array<std::string_view, 13> inline_tags = {
+    "a", "span", "b", "strong", "em", "small", "sup", "sub", "code", "abbr", "td", "th", "tspan"};
 
 bool is_inline(std::string_view tag) {
     return std::find(inline_tags.begin(), inline_tags.end(), tag) != inline_tags.end();
@@ -115,4 +115,4 @@ std::string MarkupWriter::finish() {
     return std::move(out_);
 }
 
-} // namespace geoscribe
+} // namespace standutl

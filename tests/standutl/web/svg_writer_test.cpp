@@ -1,9 +1,9 @@
-#include "geoscribe/reports/svg_writer.h"
+#include "standutl/web/svg_writer.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace geoscribe {
+namespace standutl {
 namespace {
 
 TEST(SvgNumber, ShortDecimalsOfTwoPlacesAtMost) {
@@ -72,4 +72,4 @@ TEST(LogScale, EachPowerOfTenAsLong) {
 }
 
 } // namespace
-} // namespace geoscribe
+} // namespace standutl

@@ -1,0 +1,91 @@
+#include "geoscribe/reports/web_page_files.h"
+
+#include "standutl/host/disk_error.h"
+#include "standutl/host/file_replacement.h"
+#include "standutl/host/text_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace geoscribe {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool is_date_character(char c) {
+    return (c >= '0' && c <= '9') || c == '-';
+}
+
+// The page with the date after each label left out.
+std::string without_dates(std::string_view page) {
+    std::string kept;
+    kept.reserve(page.size());
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t label = page.find(generation_date_label, from);
+        if (label == std::string_view::npos) {
+            kept.append(page.substr(from));
+            return kept;
+        }
+        std::size_t after = label + generation_date_label.size();
+        kept.append(page.substr(from, after - from));
+        while (after < page.size() && is_date_character(page[after])) {
+            ++after;
+        }
+        from = after;
+    }
+}
+
+// The bytes of a page file that is there and small enough to be one of ours; nothing otherwise,
+// so that the page is written over it.
+std::optional<std::string> existing_page(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error) ||
+        fs::file_size(path, error) > standutl::largest_text_file || error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void make_directories_for(const fs::path& path) {
+    const fs::path directory = path.parent_path();
+    if (directory.empty()) {
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+        standutl::throw_disk_error(error.value(),
+                                   "cannot make the directory " + directory.string());
+    }
+}
+
+} // namespace
+
+bool same_page_but_for_date(std::string_view page, std::string_view other) {
+    return without_dates(page) == without_dates(other);
+}
+
+fs::path world_page_name(const fs::path& star_system_file, int world_line) {
+    return star_system_file.stem().string() + "-" + std::to_string(world_line) + ".html";
+}
+
+PageWrite write_web_page(const fs::path& path, std::string_view page) {
+    const std::optional<std::string> old = existing_page(path);
+    if (old && same_page_but_for_date(*old, page)) {
+        return PageWrite::unchanged;
+    }
+    make_directories_for(path);
+    standutl::replace_file(path, page);
+    return PageWrite::written;
+}
+
+} // namespace geoscribe
