@@ -2,11 +2,12 @@
 
 #include "motoria/model/design_session.h"
 #include "motoria/screens/design_menu.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/design_loading.h"
-#include "motpost/design_reset.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_loading.h"
+#include "motpost/model/calculation_progress.h"
+#include "motpost/model/design_reset.h"
 #include "motpost/motpost_options.h"
-#include "motpost/program_chain.h"
+#include "motpost/screens/program_chain.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
@@ -30,9 +31,11 @@ motpost::DesignRecord loaded_design(standutl::Context& context, motpost::Catalog
         throw StartError(error.what());
     }
     motpost::DesignRecord design;
+    // The load's screens go nowhere: the design menu comes after it.
+    motpost::SilentCalculation silent;
     const std::string name = name_on_drive_a(context.drives, design_file).value_or("");
     const motpost::LoadOutcome outcome =
-        motpost::load_design_lines(context.console, design, catalogue, lines, name);
+        motpost::load_design_lines(silent, design, catalogue, lines, name);
     if (!outcome.loaded) {
         throw StartError(outcome.message);
     }
@@ -51,8 +54,7 @@ int run_on_state(HandOverState& state, const fs::path& state_file) {
             }
             std::vector<std::string> warnings = std::move(handed.warnings);
             handed.warnings.clear();
-            return run_design_menu(context, *session, std::move(warnings)) ==
-                   MenuExit::post_design;
+            return run_design_menu(context, *session, std::move(warnings)) == MenuExit::post_design;
         });
 }
 

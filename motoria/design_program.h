@@ -5,7 +5,7 @@
 // program through the file, which takes this process's place; quitting removes the file.
 #pragma once
 
-#include "motpost/state_file.h"
+#include "motpost/files/state_file.h"
 #include "standutl/context.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "motoria/model/class_rules.h"
 
-#include "motpost/design_reset.h"
-#include "motpost/drive_types.h"
+#include "motpost/model/design_reset.h"
+#include "motpost/model/drive_types.h"
 #include "standutl/format/text_util.h"
 
 namespace motoria {

@@ -4,7 +4,7 @@
 // craft; and what a change of class clears: the slots and crew that only the other classes use.
 #pragma once
 
-#include "motpost/design_record.h"
+#include "motpost/model/design_record.h"
 
 namespace motoria {
 

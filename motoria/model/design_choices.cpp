@@ -1,6 +1,6 @@
 #include "motoria/model/design_choices.h"
 
-#include "motpost/drive_types.h"
+#include "motpost/model/drive_types.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
@@ -209,8 +209,8 @@ const ChoiceGroup power{"Power plant and fuel", power_choices};
 const ChoiceGroup drive{"Drive", drive_choices};
 const ChoiceGroup control{"Control and environment", control_choices};
 const ChoiceGroup crew_and_places{"Crew, seats and accommodation", crew_choices};
-const ChoiceGroup* const groups[] = {&identity, &chassis, &power, &drive, &control,
-                                     &crew_and_places};
+const ChoiceGroup* const groups[] = {&identity, &chassis, &power,
+                                     &drive,    &control, &crew_and_places};
 
 // The drives of the plant whose figures scale with a size factor.
 constexpr int sized_drive_first = 11;
@@ -231,8 +231,7 @@ const std::vector<std::string>& label_list(LabelFrom from, const motpost::Catalo
     }
 }
 
-const motpost::CatalogueTable& table_of(Component component,
-                                        const motpost::Catalogue& catalogue) {
+const motpost::CatalogueTable& table_of(Component component, const motpost::Catalogue& catalogue) {
     return catalogue.*component_table(component).table;
 }
 
@@ -358,8 +357,8 @@ std::string label_of(const Choice& choice, const motpost::Catalogue& catalogue) 
         return entry_name(catalogue.accommodation_types,
                           choice.field.index - slot::accommodation_base);
     case LabelFrom::craft_role:
-        return standutl::trim_trailing_blanks(motpost::list_text(
-            catalogue.craft_roles, choice.field.field - sf::value1 + 1));
+        return standutl::trim_trailing_blanks(
+            motpost::list_text(catalogue.craft_roles, choice.field.field - sf::value1 + 1));
     case LabelFrom::face:
     case LabelFrom::vehicle_role:
         return standutl::trim_trailing_blanks(
@@ -383,7 +382,8 @@ std::string value_text(const Choice& choice, const motpost::DesignRecord& design
     const float value = value_of(choice, design);
     switch (choice.kind) {
     case ChoiceKind::text:
-        return standutl::trim_trailing_blanks(motpost::design_fields::text_of(design, choice.field));
+        return standutl::trim_trailing_blanks(
+            motpost::design_fields::text_of(design, choice.field));
     case ChoiceKind::number:
         return standutl::number_bare(value);
     case ChoiceKind::words: {

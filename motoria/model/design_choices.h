@@ -8,8 +8,8 @@
 #pragma once
 
 #include "motoria/model/class_rules.h"
-#include "motpost/design_record.h"
-#include "motpost/design_text_fields.h"
+#include "motpost/files/design_text_fields.h"
+#include "motpost/model/design_record.h"
 
 #include <optional>
 #include <span>
@@ -68,7 +68,7 @@ struct ComponentTable {
     std::string_view noun; // "power plant", in titles and messages
     motpost::CatalogueTable motpost::Catalogue::*table;
     std::span<const Column> columns;
-    bool carries_tl; // its entries' codes are the TL digits they are built at
+    bool carries_tl;      // its entries' codes are the TL digits they are built at
     bool stored_as_digit; // the choice holds the entry's number as a digit (the hull type)
     int named_slot;       // the slot whose name becomes the entry's name, 0 for none
 };

@@ -1,8 +1,8 @@
 #include "motoria/model/design_session.h"
 
-#include "motpost/recalculation.h"
-#include "motpost/unsaved_design.h"
-#include "standutl/screen/answering_console.h"
+#include "motpost/files/unsaved_design.h"
+#include "motpost/model/calculation_progress.h"
+#include "motpost/model/recalculation.h"
 
 namespace motoria {
 
@@ -21,7 +21,7 @@ void settle_figures(motpost::DesignRecord& design, motpost::Catalogue& catalogue
             design.slot(slot::craft_crew).real_at(role);
     }
     design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
-    standutl::AnsweringConsole no_screen;
+    motpost::SilentCalculation no_screen;
     // Figures that still move at the bound keep their last pass, as a load keeps them.
     static_cast<void>(motpost::recalculate_until_settled(no_screen, design, catalogue));
 }

@@ -11,7 +11,7 @@
 // change at a time to that design and no further. It keeps the last `undo_depth` changes.
 #pragma once
 
-#include "motpost/state_file.h"
+#include "motpost/files/state_file.h"
 
 #include <cstddef>
 #include <deque>

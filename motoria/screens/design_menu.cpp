@@ -5,11 +5,11 @@
 #include "motoria/screens/group_screen.h"
 #include "motoria/screens/new_design_screen.h"
 #include "motoria/screens/screen_frame.h"
-#include "motpost/design_file_menu.h"
-#include "motpost/fit_check.h"
-#include "motpost/post_design_menu.h"
-#include "motpost/program_chain.h"
-#include "motpost/recovery_files.h"
+#include "motpost/files/recovery_files.h"
+#include "motpost/model/fit_check.h"
+#include "motpost/screens/design_file_menu.h"
+#include "motpost/screens/post_design_menu.h"
+#include "motpost/screens/program_chain.h"
 #include "standutl/dialogs/key_wait.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/tl_digits.h"
@@ -150,8 +150,7 @@ std::string note_of(const MenuEntry& entry, const DesignSession& session) {
     return {};
 }
 
-void print_entry(standutl::Console& console, const MenuEntry& entry,
-                 const DesignSession& session) {
+void print_entry(standutl::Console& console, const MenuEntry& entry, const DesignSession& session) {
     if (entry.key.empty()) {
         console.print_text("");
         return;
@@ -204,9 +203,8 @@ void print_status_row(standutl::Console& console, const DesignSession& session) 
     const int above = choices_above_tl(session.design(), session.catalogue());
     if (above > 0) {
         console.set_colour(above_tl_colour);
-        console.print_text("   " + std::to_string(above) +
-                               (above == 1 ? " choice" : " choices") + " above TL " +
-                               standutl::tl_to_digit(session.design().tl),
+        console.print_text("   " + std::to_string(above) + (above == 1 ? " choice" : " choices") +
+                               " above TL " + standutl::tl_to_digit(session.design().tl),
                            LineEnd::none);
     }
 }
@@ -282,9 +280,8 @@ MenuExit run_design_menu(standutl::Context& context, DesignSession& session,
         return run_menu_loop(context, session, warnings);
     } catch (standutl::TerminalSignal& stop) {
         // Told to stop, from any screen: an unsaved design is kept first.
-        standutl::keep_unsaved_work(stop, [&] {
-            return motpost::keep_unsaved_design(context, post_design_run(session));
-        });
+        standutl::keep_unsaved_work(
+            stop, [&] { return motpost::keep_unsaved_design(context, post_design_run(session)); });
         throw;
     }
 }

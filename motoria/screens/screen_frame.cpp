@@ -1,6 +1,6 @@
 #include "motoria/screens/screen_frame.h"
 
-#include "motpost/status_header.h"
+#include "motpost/screens/status_header.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/status_notice.h"
 
@@ -8,8 +8,7 @@ namespace motoria {
 
 namespace colour = standutl::colour;
 
-void draw_frame(standutl::Context& context, const DesignSession& session,
-                std::string_view title) {
+void draw_frame(standutl::Context& context, const DesignSession& session, std::string_view title) {
     standutl::Console& console = context.console;
     console.set_window();
     console.set_colour(colour::white, colour::black);

@@ -2,10 +2,10 @@
 #include "motoria/design_program.h"
 #include "motoria/model/design_session.h"
 #include "motoria/screens/design_menu.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/design_file.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_file.h"
 #include "motpost/motpost_options.h"
-#include "motpost/program_chain.h"
+#include "motpost/screens/program_chain.h"
 #include "temp_dir.h"
 #include "test_host.h"
 

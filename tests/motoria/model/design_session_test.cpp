@@ -1,7 +1,7 @@
 #include "../../motpost/catalogue_fixture.h"
 #include "motoria/model/design_session.h"
-#include "motpost/design_file.h"
-#include "motpost/design_loading.h"
+#include "motpost/files/design_file.h"
+#include "motpost/files/design_loading.h"
 #include "standutl/testing/memory_console.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "motoria/screens/design_menu.h"
 #include "motoria/screens/screen_frame.h"
-#include "motpost/state_file.h"
+#include "motpost/files/state_file.h"
 #include "screen_fixture.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
