@@ -42,7 +42,8 @@ std::string entry_line(const ComponentTable& table, const motpost::SlotRecord& e
 std::string heads_line(const ComponentTable& table) {
     std::string line = standutl::fit_width("Name", name_width);
     for (const Column& column : table.columns) {
-        line += std::string(figure_width - column.heading.size(), ' ') + std::string(column.heading);
+        line +=
+            std::string(figure_width - column.heading.size(), ' ') + std::string(column.heading);
     }
     return table.carries_tl ? line + "  TL" : line;
 }

@@ -47,8 +47,7 @@ ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::s
     context.lib.menu_word.clear();
     context.lib.list_fg = list.entry_colour;
     const int before = standutl::first_highlight(list.first, static_cast<int>(options.size()));
-    standutl::option_list(context, option_string(options), list.row, list.col,
-                          without_radio_marks);
+    standutl::option_list(context, option_string(options), list.row, list.col, without_radio_marks);
     ListAnswer answer;
     answer.end = end_of(context.lib.menu_choice);
     if (answer.end == ListEnd::chosen) {
@@ -66,8 +65,7 @@ ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::s
     return answer;
 }
 
-int choose_on_line(standutl::Context& context, const std::vector<std::string>& options,
-                   int first) {
+int choose_on_line(standutl::Context& context, const std::vector<std::string>& options, int first) {
     context.lib.menu_choice = first;
     context.lib.menu_word.clear();
     standutl::option_line(context, option_string(options));

@@ -21,8 +21,8 @@ struct ListAnswer {
 struct ListOptions {
     int row = 0;
     int col = 0;
-    int first = 1;          // the entry highlighted first
-    int entry_colour = 0;   // 0: the library's
+    int first = 1;        // the entry highlighted first
+    int entry_colour = 0; // 0: the library's
 };
 
 // The options one below the other (the library's option list); a "/" in an option shows as "-".

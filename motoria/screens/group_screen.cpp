@@ -43,8 +43,8 @@ std::string entry_text(const Choice& choice, const DesignSession& session) {
                                value_width);
 }
 
-void draw_group(standutl::Context& context, const DesignSession& session,
-                const ChoiceGroup& group, const std::vector<const Choice*>& offered) {
+void draw_group(standutl::Context& context, const DesignSession& session, const ChoiceGroup& group,
+                const std::vector<const Choice*>& offered) {
     draw_frame(context, session, group.title);
     for (std::size_t k = 0; k < offered.size(); ++k) {
         if (is_above_tl(*offered[k], session.design(), session.catalogue())) {
@@ -58,9 +58,8 @@ void draw_group(standutl::Context& context, const DesignSession& session,
 
 void change_text(standutl::Context& context, DesignSession& session, const Choice& choice) {
     const std::string current = value_text(choice, session.design(), session.catalogue());
-    const FieldAnswer answer = ask_on_prompt_row(context, label_of(choice, session.catalogue()) +
-                                                              ": ",
-                                                 motpost::design_name_width, current);
+    const FieldAnswer answer = ask_on_prompt_row(
+        context, label_of(choice, session.catalogue()) + ": ", motpost::design_name_width, current);
     if (answer.abandoned || answer.text == current) {
         return;
     }
@@ -69,16 +68,15 @@ void change_text(standutl::Context& context, DesignSession& session, const Choic
         tell(context, "A name cannot hold a comma: it stays " + current);
         return;
     }
-    session.change([&](motpost::DesignRecord& design) {
-        set_text_value(choice, design, answer.text);
-    });
+    session.change(
+        [&](motpost::DesignRecord& design) { set_text_value(choice, design, answer.text); });
 }
 
 void change_number(standutl::Context& context, DesignSession& session, const Choice& choice) {
     const std::string label = label_of(choice, session.catalogue());
     const FieldAnswer answer = ask_on_prompt_row(
-        context, label + " (" + range_text(choice.range) + ", Enter keeps it): ",
-        number_field_width);
+        context,
+        label + " (" + range_text(choice.range) + ", Enter keeps it): ", number_field_width);
     if (answer.abandoned || answer.text.empty()) {
         return;
     }
@@ -124,12 +122,11 @@ void change_component(standutl::Context& context, DesignSession& session, const 
 
 } // namespace
 
-void change_design_class(standutl::Context& context, DesignSession& session,
-                         const Choice& choice) {
+void change_design_class(standutl::Context& context, DesignSession& session, const Choice& choice) {
     std::vector<std::string> classes;
     for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(standutl::trim_trailing_blanks(
-            motpost::list_text(session.catalogue().class_names, k)));
+        classes.push_back(
+            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
     }
     const int current = session.design().craft_class();
     const int chosen = choose_on_line(context, classes, current);
@@ -173,8 +170,7 @@ void show_group_screen(standutl::Context& context, DesignSession& session,
         entries.emplace_back(back_entry);
         const ListAnswer answer =
             choose_from_list(context, entries, {first_row, list_col, highlighted, 0});
-        if (answer.end != ListEnd::chosen ||
-            answer.choice == static_cast<int>(entries.size())) {
+        if (answer.end != ListEnd::chosen || answer.choice == static_cast<int>(entries.size())) {
             return;
         }
         highlighted = answer.choice;

@@ -19,7 +19,6 @@ void show_group_screen(standutl::Context& context, DesignSession& session,
 void change_choice(standutl::Context& context, DesignSession& session, const Choice& choice);
 
 // The class changed, after the question whether to clear what the other classes use.
-void change_design_class(standutl::Context& context, DesignSession& session,
-                         const Choice& choice);
+void change_design_class(standutl::Context& context, DesignSession& session, const Choice& choice);
 
 } // namespace motoria

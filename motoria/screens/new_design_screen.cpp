@@ -24,8 +24,8 @@ int ask_class(standutl::Context& context, const DesignSession& session) {
     context.console.print_text("Class of the new design:");
     std::vector<std::string> classes;
     for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(standutl::trim_trailing_blanks(
-            motpost::list_text(session.catalogue().class_names, k)));
+        classes.push_back(
+            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
     }
     return choose_on_line(context, classes);
 }

@@ -14,8 +14,7 @@ inline constexpr int keys_row = 24;
 // The colour of an entry above the design's TL, wherever one is shown.
 inline constexpr int above_tl_colour = 13; // light magenta
 
-void draw_frame(standutl::Context& context, const DesignSession& session,
-                std::string_view title);
+void draw_frame(standutl::Context& context, const DesignSession& session, std::string_view title);
 
 // The keys of the screen, on the bottom row.
 void show_keys(standutl::Context& context, std::string_view keys);

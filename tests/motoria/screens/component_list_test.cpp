@@ -20,12 +20,9 @@ TEST_F(ComponentList, ShowsTheFiguresAndTheTlOfEachEntryOfTheClass) {
     host.console.key(keys::end).key(keys::enter);
     EXPECT_EQ(choose_component(host.context, session, drive_group().choices[0]), std::nullopt);
     EXPECT_EQ(host.row(5), "                      Choose the drive type (page 1 of 2)");
-    EXPECT_EQ(host.row(6),
-              " Name                    Thrust        kl      Tons        Cr  TL");
-    EXPECT_EQ(host.row(7),
-              " Wheels                       0         0         0         0  5");
-    EXPECT_EQ(host.row(11),
-              " Air cushion                  0        .1        .2       100  8");
+    EXPECT_EQ(host.row(6), " Name                    Thrust        kl      Tons        Cr  TL");
+    EXPECT_EQ(host.row(7), " Wheels                       0         0         0         0  5");
+    EXPECT_EQ(host.row(11), " Air cushion                  0        .1        .2       100  8");
     EXPECT_EQ(host.row(21), " Keep (none)");
     // Grav (TL 9) is not above the TL 9 of the design; the thruster (TL C) is.
     const int tl_col = 64;

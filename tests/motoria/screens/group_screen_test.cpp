@@ -56,8 +56,7 @@ TEST_F(GroupScreen, TextThatIsNoNumberIsToldToo) {
     host.console.key(keys::enter).keys("ten").key(keys::enter);
     EXPECT_THROW(show_group_screen(host.context, session, chassis_group()),
                  standutl::ScriptExhausted);
-    EXPECT_EQ(host.row(22),
-              "Hull size (displacement tons): \"ten\" is not a number; it stays 10");
+    EXPECT_EQ(host.row(22), "Hull size (displacement tons): \"ten\" is not a number; it stays 10");
     EXPECT_EQ(state.design.slot(slot::chassis).value1, 10);
 }
 
