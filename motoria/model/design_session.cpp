@@ -21,6 +21,7 @@ void settle_figures(motpost::DesignRecord& design, motpost::Catalogue& catalogue
             design.slot(slot::craft_crew).real_at(role);
     }
     design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
+    motpost::correct_panel_capacity(catalogue, design);
     motpost::SilentCalculation no_screen;
     // Figures that still move at the bound keep their last pass, as a load keeps them.
     static_cast<void>(motpost::recalculate_until_settled(no_screen, design, catalogue));
