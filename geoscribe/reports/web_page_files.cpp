@@ -74,8 +74,13 @@ bool same_page_but_for_date(std::string_view page, std::string_view other) {
     return without_dates(page) == without_dates(other);
 }
 
-fs::path world_page_name(const fs::path& star_system_file, int world_line) {
-    return star_system_file.stem().string() + "-" + std::to_string(world_line) + ".html";
+fs::path world_page_name(const fs::path& star_system_file, int world_line, PageFormat format) {
+    return star_system_file.stem().string() + "-" + std::to_string(world_line) +
+           (format == PageFormat::markdown ? ".md" : ".html");
+}
+
+std::string_view index_name(PageFormat format) {
+    return format == PageFormat::markdown ? "index.md" : "index.html";
 }
 
 PageWrite write_web_page(const fs::path& path, std::string_view page) {

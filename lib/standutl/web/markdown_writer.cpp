@@ -1,6 +1,7 @@
 #include "standutl/web/markdown_writer.h"
 
 #include "standutl/format/cp437.h"
+#include "standutl/format/text_util.h"
 
 #include <algorithm>
 #include <string_view>
@@ -63,7 +64,8 @@ std::string escape_markdown(std::string_view utf8) {
 }
 
 std::string markdown_text(std::string_view cp437) {
-    return escape_markdown(cp437::to_utf8(cp437));
+    // Blanks that align a figure in a column would begin a code block at the start of a line.
+    return escape_markdown(cp437::to_utf8(trim_blanks(cp437)));
 }
 
 std::string markdown_strong(std::string_view cp437) {

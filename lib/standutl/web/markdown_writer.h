@@ -5,7 +5,8 @@
 // Every character that Markdown would read as markup stands escaped, so that a text shows as it
 // is: "*", "_", "`", "[", "]", "\" and "|" get a backslash, "<" and "&" are written as character
 // references, and a block that begins like a heading, a list item or a quotation has its first
-// character escaped. A line break inside a text is written as a blank.
+// character escaped. A line break inside a text is written as a blank, and the blanks around a
+// text are left out.
 #pragma once
 
 #include <span>
