@@ -24,10 +24,11 @@ std::string as_block_start(std::string escaped) {
     if (!escaped.empty() && block_markers.find(escaped.front()) != std::string_view::npos) {
         return "\\" + escaped;
     }
-    // "1. " or "1) " would begin a numbered list.
+    // "1. " or "1) " would begin a numbered list; "1.40" would not.
     const auto digits_end = std::find_if_not(escaped.begin(), escaped.end(), is_digit);
     if (digits_end != escaped.begin() && digits_end != escaped.end() &&
-        (*digits_end == '.' || *digits_end == ')')) {
+        (*digits_end == '.' || *digits_end == ')') &&
+        (digits_end + 1 == escaped.end() || digits_end[1] == ' ')) {
         escaped.insert(digits_end, '\\');
     }
     return escaped;
