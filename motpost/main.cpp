@@ -6,6 +6,7 @@
 #include "motpost/command_line_batch.h"
 #include "motpost/command_line_design_text.h"
 #include "motpost/command_line_json.h"
+#include "motpost/command_line_pages.h"
 #include "motpost/post_design_program.h"
 #include "standutl/host/host_clock.h"
 #include "standutl/program_flow.h"
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,15 +27,17 @@ constexpr const char* version_text = "motpost (Terragraph) 8.8";
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{
-        "motpost: the post-design program of the vehicle design family. The main design "
-        "program (motoria) starts it with the design it hands over in a state file; "
-        "without one, motpost starts the main design program at once. The terminal must "
-        "be at least 80 x 25.\nOn the command line it loads a design file (.MTD) as the "
-        "program does and writes the recalculated design as JSON or its profile, or "
-        "re-saves every design of directories; --export writes a design as readable text (TOML) "
-        "and --import makes the design file, its profile and description from such a "
-        "text."};
+    CLI::App app{"motpost: the post-design program of the vehicle design family. The main design "
+                 "program (motoria) starts it with the design it hands over in a state file; "
+                 "without one, motpost starts the main design program at once. The terminal must "
+                 "be at least 80 x 25.\nOn the command line it loads a design file (.MTD) as the "
+                 "program does and writes the recalculated design as JSON or its profile, or "
+                 "re-saves every design of directories; --html writes a design's card as a web "
+                 "page and --fleet "
+                 "the cards of whole directories with their index; --export writes a design as "
+                 "readable text (TOML) "
+                 "and --import makes the design file, its profile and description from such a "
+                 "text."};
     std::string catalogue = motpost::default_catalogue_path().string();
     std::string json_file;
     std::string state_file;
@@ -72,10 +76,26 @@ int main(int argc, char** argv) {
         "the menu does: the design file, its profile and their descriptions; exit status 1 when "
         "the design does not fit, 2 when the text is refused (nothing is written) or a file "
         "cannot be written");
-    app.add_option("-o,--output", output_file,
-                   "With --import: the design file to write (by default the text's name with "
-                   ".MTD, beside it)")
-        ->needs(import_text);
+    std::string html_file;
+    std::vector<std::string> fleet_directories;
+    auto* html = app.add_option(
+        "--html", html_file,
+        "Load this design file and write its card to standard output: one self-contained web "
+        "page with every item of its profile, the weapons as a table, whether it fits, and "
+        "pictures of where its volume, weight, power and cost go; exit status 2 when the design "
+        "cannot be read");
+    auto* fleet =
+        app.add_option("--fleet", fleet_directories,
+                       "Write a card for every design file of these directories into the "
+                       "directory of -o, with index.html listing them all by class and cost; "
+                       "only pages whose content changed are written, and the cards of designs "
+                       "no longer there are removed; exit status 2 when a design or directory "
+                       "cannot be read or a page cannot be written")
+            ->expected(1, -1);
+    auto* output = app.add_option("-o,--output", output_file,
+                                  "With --import: the design file to write (by default the "
+                                  "text's name with .MTD, beside it); with --fleet: the "
+                                  "directory for the cards and the index (made when missing)");
     auto* state = app.add_option("--state", state_file,
                                  "The hand-over state file of the main design program: the "
                                  "post-design menu on the terminal");
@@ -88,6 +108,21 @@ int main(int argc, char** argv) {
     resave->excludes(state)->excludes(export_text)->excludes(import_text);
     export_text->excludes(import_text)->excludes(state);
     import_text->excludes(state);
+    for (CLI::Option* other : {json, profile, resave, state, export_text, import_text, fleet}) {
+        html->excludes(other);
+    }
+    for (CLI::Option* other : {json, profile, resave, state, export_text, import_text}) {
+        fleet->excludes(other);
+    }
+    // -o belongs to --import and --fleet; --fleet cannot go without it.
+    app.callback([&] {
+        if (output->count() > 0 && import_text->count() == 0 && fleet->count() == 0) {
+            throw CLI::ValidationError("-o,--output", "needs --import or --fleet");
+        }
+        if (fleet->count() > 0 && output->count() == 0) {
+            throw CLI::RequiredError("--fleet needs -o OUTDIR");
+        }
+    });
     app.set_version_flag("--version", version_text);
     try {
         app.parse(argc, argv);
@@ -97,9 +132,20 @@ int main(int argc, char** argv) {
     }
 
     if (!profile_file.empty() || !resave_directories.empty() || !export_file.empty() ||
-        !import_file.empty()) {
+        !import_file.empty() || !html_file.empty() || !fleet_directories.empty()) {
         try {
             motpost::CommandLineClock clock;
+            if (!html_file.empty()) {
+                return motpost::print_card(catalogue, html_file, clock, std::cout, std::cerr);
+            }
+            if (!fleet_directories.empty()) {
+                motpost::FleetRequest request{catalogue,
+                                              {fleet_directories.begin(), fleet_directories.end()},
+                                              output_file,
+                                              0,
+                                              ::isatty(STDERR_FILENO) != 0};
+                return motpost::write_fleet(request, clock, std::cout, std::cerr);
+            }
             if (!export_file.empty()) {
                 return motpost::export_design(catalogue, export_file, std::cout, std::cerr);
             }

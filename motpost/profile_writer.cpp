@@ -41,8 +41,14 @@ public:
         text(piece);
         end_line();
     }
-    // A section's name, left in the 16-character label column.
-    void label(std::string_view name) { text(fit_width(name, label_width)); }
+    // A section's name, left in the 16-character label column; at the start of a line it starts
+    // a section.
+    void label(std::string_view name) {
+        if (line_.empty()) {
+            sections_.push_back({std::string(name), lines_.size()});
+        }
+        text(fit_width(name, label_width));
+    }
     void indent() { text(indent_text); }
     // Blanks up to a column (counted from 1); a new line first when the line is past it.
     void move_to(int column) {
@@ -65,9 +71,31 @@ public:
         return std::move(lines_);
     }
 
+    // The lines as taken, cut where each section starts; lines before the first label go with
+    // it.
+    std::vector<ProfileSection> take_sections() {
+        const std::vector<Start> starts = sections_;
+        std::vector<std::string> lines = take();
+        std::vector<ProfileSection> sections;
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+            const std::size_t first = index == 0 ? 0 : starts[index].line;
+            const std::size_t end =
+                index + 1 < starts.size() ? starts[index + 1].line : lines.size();
+            sections.push_back({starts[index].label,
+                                {lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                 lines.begin() + static_cast<std::ptrdiff_t>(end)}});
+        }
+        return sections;
+    }
+
 private:
+    struct Start {
+        std::string label;
+        std::size_t line;
+    };
     std::vector<std::string> lines_;
     std::string line_;
+    std::vector<Start> sections_;
 };
 
 std::string list(float value) {
@@ -412,32 +440,25 @@ void weapons(ProfileText& out, const DesignRecord& design, const Catalogue& cata
     out.indent();
     out.end_line();
     out.line("Name                      Number Pen/Att Damage M-Range M-Tgt Danger Sig ROF");
-    for (int entry = 1; entry <= table_size::weapons; ++entry) {
-        const WeaponRecord& weapon = design.weapons[static_cast<std::size_t>(entry)];
-        if (weapon.count <= 0) {
-            continue;
-        }
-        const bool external = !is_vehicle(design) && weapon.volume == 0;
-        out.text(fit_width(weapon.name, weapon_name_width) + (external ? "E" : " ") +
-                 list(weapon.count));
+    for (const WeaponRow& row : weapon_rows(design, catalogue)) {
+        out.text(row.name + row.mark + row.number);
         out.move_to(35);
-        out.text(bare(weapon.pen) + "/" + bare(weapon.att));
+        out.text(row.pen_att);
         out.move_to(43);
-        out.text(fit_width(weapon.damage, 5));
+        out.text(row.damage);
         out.move_to(50);
-        out.text(fit_width(weapon.max_range, 4));
+        out.text(row.max_range);
         out.move_to(58);
-        out.text(list(weapon.max_target));
+        out.text(row.max_target);
         out.move_to(64);
-        out.text(list(weapon.danger));
+        out.text(row.danger);
         out.move_to(71);
-        out.text(fit_width(weapon.sig, 1));
+        out.text(row.sig);
         out.move_to(75);
-        out.line(fit_width(weapon.rof, 4));
-        const std::string accessories = weapon_accessories(weapon, catalogue);
-        if (!accessories.empty()) {
+        out.line(row.rof);
+        if (!row.accessories.empty()) {
             out.indent();
-            out.line(std::string(10, ' ') + accessories);
+            out.line(std::string(10, ' ') + row.accessories);
         }
     }
     out.indent();
@@ -668,7 +689,34 @@ std::string with_last_three(std::string_view name, std::string_view replacement)
     return derived;
 }
 
+std::vector<WeaponRow> weapon_rows(const DesignRecord& design, const Catalogue& catalogue) {
+    std::vector<WeaponRow> rows;
+    for (int entry = 1; entry <= table_size::weapons; ++entry) {
+        const WeaponRecord& weapon = design.weapons[static_cast<std::size_t>(entry)];
+        if (weapon.count <= 0) {
+            continue;
+        }
+        const bool external = !is_vehicle(design) && weapon.volume == 0;
+        rows.push_back({fit_width(weapon.name, weapon_name_width), external ? "E" : " ",
+                        list(weapon.count), bare(weapon.pen) + "/" + bare(weapon.att),
+                        fit_width(weapon.damage, 5), fit_width(weapon.max_range, 4),
+                        list(weapon.max_target), list(weapon.danger), fit_width(weapon.sig, 1),
+                        fit_width(weapon.rof, 4), weapon_accessories(weapon, catalogue)});
+    }
+    return rows;
+}
+
 std::vector<std::string> profile_sections(const DesignRecord& design, const Catalogue& catalogue) {
+    std::vector<std::string> lines;
+    for (ProfileSection& section : profile_by_section(design, catalogue)) {
+        lines.insert(lines.end(), std::make_move_iterator(section.lines.begin()),
+                     std::make_move_iterator(section.lines.end()));
+    }
+    return lines;
+}
+
+std::vector<ProfileSection> profile_by_section(const DesignRecord& design,
+                                               const Catalogue& catalogue) {
     ProfileText out;
     const DamageTable damage = damage_table(design);
     identification(out, design, catalogue);
@@ -689,7 +737,7 @@ std::vector<std::string> profile_sections(const DesignRecord& design, const Cata
     signature_and_cargo(out, design);
     water_propulsion(out, design);
     custom_features(out, design);
-    return out.take();
+    return out.take_sections();
 }
 
 std::vector<std::string> copied_notes(const std::vector<std::string>& notes) {
@@ -700,6 +748,10 @@ std::vector<std::string> copied_notes(const std::vector<std::string>& notes) {
         }
     }
     return copied;
+}
+
+std::string designed_by(const DesignRecord& design) {
+    return "Craft designed by MOTORIA v" + list(design.program_version);
 }
 
 std::vector<std::string> profile_lines(standutl::Context& context, const DesignRecord& design,
@@ -718,7 +770,7 @@ std::vector<std::string> profile_lines(standutl::Context& context, const DesignR
         lines.insert(lines.end(), copied.begin(), copied.end());
     }
     lines.emplace_back();
-    lines.push_back("Craft designed by MOTORIA v" + list(design.program_version) + "  on " +
+    lines.push_back(designed_by(design) + "  on " +
                     standutl::format_date(context, context.clock.date_text()));
     lines.emplace_back();
     if (help_topic) {

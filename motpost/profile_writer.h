@@ -38,8 +38,40 @@ inline std::string notes_name_of(std::string_view design_file) {
 // design that has just been recalculated. Lines are in code page 437, without line ends.
 std::vector<std::string> profile_sections(const DesignRecord& design, const Catalogue& catalogue);
 
+// The profile's sections, each from the line that carries its label ("HULL:", the class's "ID:"
+// on the identification line) to the line before the next label; profile_sections in order.
+struct ProfileSection {
+    std::string label;
+    std::vector<std::string> lines; // whole lines, the label column included
+};
+std::vector<ProfileSection> profile_by_section(const DesignRecord& design,
+                                               const Catalogue& catalogue);
+
+// A row of the profile's weapons table, cell by cell as the profile writes them: the name (25
+// characters), "E" for a weapon carried outside a craft, the number, penetration/attenuation,
+// damage, maximum range, maximum targets, danger, signature, rate of fire, and the mount, laser
+// guide and stabilizer written below the row ("" for none).
+struct WeaponRow {
+    std::string name;
+    std::string mark;
+    std::string number;
+    std::string pen_att;
+    std::string damage;
+    std::string max_range;
+    std::string max_target;
+    std::string danger;
+    std::string sig;
+    std::string rof;
+    std::string accessories;
+};
+std::vector<WeaponRow> weapon_rows(const DesignRecord& design, const Catalogue& catalogue);
+
 // The lines of the notes that the profile copies: those that hold more than blanks.
 std::vector<std::string> copied_notes(const std::vector<std::string>& notes);
+
+// The start of the profile's footer, before "  on " and the date: "Craft designed by MOTORIA
+// v 3.2 ", with the main design program's version.
+std::string designed_by(const DesignRecord& design);
 
 // The whole profile text as written: in index mode 1 the topic's context line first; the
 // sections; an empty line and the copied notes when there are notes; the footer with the main

@@ -7,6 +7,7 @@
 #include "geoscribe/reports/html_sheet.h"
 #include "geoscribe/reports/temperature_pages.h"
 #include "geoscribe/star_system/star_system_reader.h"
+#include "markup_tags.h"
 #include "report_test_world.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/text_file.h"
@@ -28,47 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One start tag of the page: its name and its attributes.
-struct Tag {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-
-    bool has(const std::string& attribute) const { return attributes.contains(attribute); }
-    const std::string& operator[](const std::string& attribute) const {
-        return attributes.at(attribute);
-    }
-    double number(const std::string& attribute) const {
-        return std::stod(attributes.at(attribute));
-    }
-    bool has_class(const std::string& wanted) const {
-        std::istringstream words(has("class") ? attributes.at("class") : "");
-        std::string word;
-        while (words >> word) {
-            if (word == wanted) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
-std::vector<Tag> start_tags(const std::string& page) {
-    static const std::regex tag_pattern(R"re(<([a-z0-9]+)((?:\s+[a-z0-9-]+="[^"]*")*)\s*/?>)re");
-    static const std::regex attribute_pattern(R"re(([a-z0-9-]+)="([^"]*)")re");
-    std::vector<Tag> tags;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), tag_pattern);
-         it != std::sregex_iterator(); ++it) {
-        Tag tag{(*it)[1], {}};
-        const std::string attributes = (*it)[2];
-        for (auto at =
-                 std::sregex_iterator(attributes.begin(), attributes.end(), attribute_pattern);
-             at != std::sregex_iterator(); ++at) {
-            tag.attributes[(*at)[1]] = (*at)[2];
-        }
-        tags.push_back(std::move(tag));
-    }
-    return tags;
-}
+using testing_support::start_tags;
+using testing_support::Tag;
 
 std::vector<std::pair<double, double>> points_of(const std::string& attribute) {
     std::vector<std::pair<double, double>> points;
