@@ -47,8 +47,7 @@ fs::path systems_of(int count) {
     for (int index = 0; index < count; ++index) {
         char name[32];
         std::snprintf(name, sizeof name, "S%05d.STM", index);
-        fs::copy_file(sources[static_cast<std::size_t>(index) % sources.size()],
-                      directory / name);
+        fs::copy_file(sources[static_cast<std::size_t>(index) % sources.size()], directory / name);
     }
     return made[count] = directory;
 }
@@ -64,10 +63,8 @@ void make_a_site(benchmark::State& state) {
         fs::remove_all(pages);
         state.ResumeTiming();
         std::ostringstream errors;
-        const int status =
-            geoscribe::run_command_line_site({{directory}, pages, 2025, false,
-                                              geoscribe::PageFormat::html, jobs},
-                                             clock, errors);
+        const int status = geoscribe::run_command_line_site(
+            {{directory}, pages, 2025, false, geoscribe::PageFormat::html, jobs}, clock, errors);
         if (status != 0) {
             state.SkipWithError(errors.str().c_str());
             break;

@@ -154,12 +154,12 @@ struct ReadSystem {
 };
 
 // One world's page, made by a worker: what it tells standard error, its row of the index, and
-// whether its page was written.
+// its page where that changed.
 struct MadePage {
     std::string messages;
     IndexedWorld indexed;
-    PageWrite written = PageWrite::unchanged;
-    std::optional<std::string> failure; // the page could not be written
+    fs::path path;
+    std::optional<std::string> changed; // the page, where its file does not hold it already
 };
 
 struct WorldJob {
@@ -226,14 +226,12 @@ MadePage make_page(const SiteRun& run, const WorldJob& job) {
     const fs::path page =
         page_folder / world_page_name(file.relative, world_line.number, run.request.format);
     MadePage made;
-    try {
-        made.written = write_web_page(
-            run.request.pages / page,
-            page_text(run, world,
-                      {run.date, seed_text(seed),
-                       index_address_from(page_folder, index_name(run.request.format))}));
-    } catch (const standutl::DiskError& error) {
-        made.failure = error.what();
+    made.path = run.request.pages / page;
+    std::string text = page_text(run, world,
+                                 {run.date, seed_text(seed),
+                                  index_address_from(page_folder, index_name(run.request.format))});
+    if (!holds_page(made.path, text)) {
+        made.changed = std::move(text);
     }
     made.messages = messages.str();
     made.indexed = indexed(world, job.system->system, world_line, address_of(page));
@@ -289,20 +287,25 @@ void leave_out(const ReadSystem& system, SiteIndex& index, standutl::ProgressBar
                     system.left_out_reason + "; it is listed on the index\n");
 }
 
-// Takes the pages from the workers in the order of the index and tells them on standard error
-// in that order; false after the message when a page could not be written.
-bool take_pages(const std::vector<ReadSystem>& systems, standutl::OrderedWork<MadePage>& work,
+// Takes the pages from the workers in the order of the index, tells them on standard error in
+// that order, and writes the changed ones a batch at a time. Throws DiskError.
+void take_pages(const std::vector<ReadSystem>& systems, standutl::OrderedWork<MadePage>& work,
                 SiteIndex& index, standutl::ProgressBar& bar, SiteTally& tally) {
+    std::vector<std::pair<fs::path, std::string>> changed;
     for (const ReadSystem& system : systems) {
         for (std::size_t count = 0; count < system.world_lines.size(); ++count) {
             MadePage made = work.next();
             bar.write_above(made.messages);
-            if (made.failure) {
-                bar.finish();
-                bar.write_above("geoscribe: " + *made.failure + ": the site is not complete\n");
-                return false;
+            if (made.changed) {
+                changed.emplace_back(std::move(made.path), std::move(*made.changed));
+                tally.count(PageWrite::written);
+            } else {
+                tally.count(PageWrite::unchanged);
             }
-            tally.count(made.written);
+            if (changed.size() == pages_at_once) {
+                write_web_pages(changed);
+                changed.clear();
+            }
             index.worlds.push_back(std::move(made.indexed));
             bar.advance();
         }
@@ -310,7 +313,7 @@ bool take_pages(const std::vector<ReadSystem>& systems, standutl::OrderedWork<Ma
             leave_out(system, index, bar, tally);
         }
     }
-    return true;
+    write_web_pages(changed);
 }
 
 std::string missing_directory(const std::vector<fs::path>& directories) {
@@ -363,16 +366,14 @@ int run_command_line_site(const SiteRequest& request, standutl::Clock& clock,
         systems.push_back(read_system(run, file));
     }
     const std::vector<WorldJob> jobs = world_jobs(systems);
-    {
-        standutl::OrderedWork<MadePage> work(
-            jobs.size(), standutl::worker_count(request.jobs),
-            [&run, &jobs](std::size_t at) { return make_page(run, jobs[at]); });
-        standutl::ProgressBar bar(errors, jobs.size(), "worlds", request.progress_shown);
-        if (!take_pages(systems, work, index, bar, tally)) {
-            return exit_bad_file;
-        }
-    }
     try {
+        {
+            standutl::OrderedWork<MadePage> work(
+                jobs.size(), standutl::worker_count(request.jobs),
+                [&run, &jobs](std::size_t at) { return make_page(run, jobs[at]); });
+            standutl::ProgressBar bar(errors, jobs.size(), "worlds", request.progress_shown);
+            take_pages(systems, work, index, bar, tally);
+        }
         tally.count(write_web_page(request.pages / std::string(index_name(request.format)),
                                    request.format == PageFormat::markdown
                                        ? site_index_markdown(index)

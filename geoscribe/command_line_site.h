@@ -35,9 +35,10 @@ struct SiteRequest {
 // whatever their number, in the order of the index. The run's seed, each world's seed and the
 // warnings go to `errors`, then what was written; with `progress_shown` a progress bar stands
 // under them while the worlds are made, wiped at the end.
-// Returns 0; or 2 after a message when a directory is missing, a page cannot be written (the
-// pages written by then stand, the index as it was) or a file could not be read (the site is
-// written all the same).
+// The changed pages are put in place a batch at a time, in the order of the index
+// (write_web_pages). Returns 0; or 2 after a message when a directory is missing, a page cannot
+// be written (the batches written by then stand, the index as it was) or a file could not be read
+// (the site is written all the same).
 int run_command_line_site(const SiteRequest& request, standutl::Clock& clock, std::ostream& errors);
 
 } // namespace geoscribe

@@ -4,8 +4,12 @@
 // temporary file renamed over the old one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace geoscribe {
 
@@ -31,5 +35,20 @@ enum class PageWrite { written, unchanged };
 // Writes the page unless the file holds it already, dates aside; makes the directories it needs.
 // Throws DiskError; the old file then stands as it was.
 PageWrite write_web_page(const std::filesystem::path& path, std::string_view page);
+
+// True when the file holds the page already, dates aside.
+bool holds_page(const std::filesystem::path& path, std::string_view page);
+
+// How many pages wait in temporary files at once in write_web_pages: each holds its directory
+// open until it is renamed.
+inline constexpr std::size_t pages_at_once = 256;
+
+// Many pages made new, a batch at a time: each page written to a temporary file beside its
+// file (its directories made), one flush of the file system for the batch, the renames, and one
+// flush of each directory. A site of thousands of pages so costs a few flushes a batch, not two
+// a page, and a directory is searched for a killed writer's temporary files once a batch, not
+// once a page. Throws DiskError: the batches before stand, and the pages of the batch not yet
+// renamed keep their old text, each page whole.
+void write_web_pages(const std::vector<std::pair<std::filesystem::path, std::string>>& pages);
 
 } // namespace geoscribe

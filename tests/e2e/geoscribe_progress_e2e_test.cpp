@@ -66,8 +66,8 @@ TerminalRun run_on_terminal(const std::string& name, const std::vector<std::stri
 TEST(GeoscribeProgress, TheBarOnATerminalAndNothingOnAFile) {
     TempDir dir;
     const fs::path systems = fs::path(SAMPLE_DATA_DIR) / "systems";
-    const std::vector<std::string> site = {"--site", systems.string(), "--all", "--seed", "2025",
-                                           "-o"};
+    const std::vector<std::string> site = {"--site", systems.string(), "--all",
+                                           "--seed", "2025",           "-o"};
     std::vector<std::string> on_terminal = site;
     on_terminal.push_back((dir.path() / "terminal").string());
     const TerminalRun shown = run_on_terminal("geoscribe", on_terminal);
