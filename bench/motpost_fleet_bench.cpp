@@ -4,10 +4,10 @@
 // samples: each with a name of its own and an armour of its own). "first_run" writes every page
 // into an empty directory; "rerun" finds every page as it would write it and writes none. Wall
 // time, with a worker per core; the time per design should not grow with the fleet.
-#include "motpost/catalogue_file.h"
-#include "motpost/command_line_pages.h"
-#include "motpost/design_file.h"
-#include "motpost/design_reset.h"
+#include "motpost/cli/command_line_pages.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_file.h"
+#include "motpost/model/design_reset.h"
 #include "standutl/format/text_util.h"
 #include "standutl/testing/fixed_clock.h"
 

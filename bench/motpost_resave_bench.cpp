@@ -2,9 +2,9 @@
 // recalculated and saved with its profile and description, the files flushed to the disk and
 // put in place, over generated directories of 100, 500 and 2,000 designs. The time per design
 // should not grow with the directory.
-#include "motpost/catalogue_file.h"
-#include "motpost/command_line_batch.h"
-#include "motpost/design_file.h"
+#include "motpost/cli/command_line_batch.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_file.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/text_file.h"
 #include "standutl/testing/fixed_clock.h"

@@ -11,9 +11,10 @@ namespace geoscribe {
 namespace {
 
 standutl::Context context_on(standutl::Host& host, standutl::Clock& clock,
-                             standutl::Console& console, standutl::Dice& dice) {
+                             standutl::Console& console, standutl::Dice& dice,
+                             standutl::RuleProgress& progress) {
     host.use_clock(clock);
-    return host.context(console, dice, program_options);
+    return host.context(console, dice, program_options, &progress);
 }
 
 void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors,
@@ -31,7 +32,7 @@ void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors,
 
 QuietGeneration::QuietGeneration(const std::filesystem::path& directory, standutl::Clock& clock,
                                  double seed)
-    : host_(directory), dice_(seed), context_(context_on(host_, clock, console_, dice_)) {}
+    : host_(directory), dice_(seed), context_(context_on(host_, clock, console_, dice_, silent_)) {}
 
 WorldRecord QuietGeneration::generate(const std::vector<std::string>& lines, std::ostream& errors,
                                       std::string_view whose) {

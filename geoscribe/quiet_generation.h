@@ -1,12 +1,14 @@
 // One world generated without the terminal, for the command-line modes: the same reading and
 // generation steps as the interactive program, on a console that answers every question with its
-// default (the parameters as read, the rolled axial tilt kept), with dice of the given seed.
+// default (the parameters as read), the rules' progress silent (the rolled axial tilt kept), with
+// dice of the given seed.
 #pragma once
 
 #include "geoscribe/world_record.h"
 #include "standutl/context.h"
 #include "standutl/host/dice.h"
 #include "standutl/host/host.h"
+#include "standutl/rules/rule_progress.h"
 #include "standutl/screen/answering_console.h"
 
 #include <filesystem>
@@ -37,6 +39,7 @@ private:
     standutl::AnsweringConsole console_;
     standutl::Host host_;
     standutl::RandomDice dice_;
+    standutl::SilentProgress silent_;
     standutl::Context context_;
 };
 

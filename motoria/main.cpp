@@ -1,7 +1,7 @@
 // motoria: the stand-in for the main design program of the vehicle family.
 #include "motoria/stand_in.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/program_chain.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/screens/program_chain.h"
 #include "standutl/format/number_text.h"
 #include "standutl/program_flow.h"
 

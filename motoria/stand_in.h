@@ -4,7 +4,7 @@
 // either returns it to the post-design menu or quits, which removes the state file.
 #pragma once
 
-#include "motpost/state_file.h"
+#include "motpost/files/state_file.h"
 #include "standutl/context.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "motoria/stand_in_screen.h"
 
-#include "motpost/program_chain.h"
-#include "motpost/status_header.h"
+#include "motpost/screens/program_chain.h"
+#include "motpost/screens/status_header.h"
 #include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/format/number_text.h"

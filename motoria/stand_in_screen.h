@@ -2,7 +2,7 @@
 // status header, and the choice to return to the post-design menu or to quit.
 #pragma once
 
-#include "motpost/design_record.h"
+#include "motpost/model/design_record.h"
 #include "standutl/context.h"
 
 namespace motoria {

@@ -2,12 +2,12 @@
 // it with a hand-over state (--state); without one it starts the main design program at once. On
 // the command line it writes a design file's recalculated record as JSON, a design's profile, or
 // re-saves whole directories of designs, and turns a design file into readable text and back.
-#include "motpost/catalogue_file.h"
-#include "motpost/command_line_batch.h"
-#include "motpost/command_line_design_text.h"
-#include "motpost/command_line_json.h"
-#include "motpost/command_line_pages.h"
-#include "motpost/post_design_program.h"
+#include "motpost/cli/command_line_batch.h"
+#include "motpost/cli/command_line_design_text.h"
+#include "motpost/cli/command_line_json.h"
+#include "motpost/cli/command_line_pages.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/screens/post_design_program.h"
 #include "standutl/host/host_clock.h"
 #include "standutl/program_flow.h"
 

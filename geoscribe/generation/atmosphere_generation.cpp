@@ -4,9 +4,8 @@
 #include "geoscribe/generation/rule_basics.h"
 #include "geoscribe/generation/stellar_tables.h"
 #include "geoscribe/generation/world_conditions.h"
-#include "standutl/context.h"
-#include "standutl/dialogs/typed_answer.h"
 #include "standutl/format/number_text.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -155,7 +154,7 @@ std::string_view roll_entry(standutl::Dice& dice, const CompositionTable& table)
     return table[static_cast<std::size_t>(roll_2d6(dice) - 2)];
 }
 
-std::string roll_composition(standutl::Context& context, double atmosphere) {
+std::string roll_composition(standutl::RuleContext& context, double atmosphere) {
     standutl::Dice& dice = context.dice;
     if (atmosphere < 2) {
         return "N/A";
@@ -175,7 +174,7 @@ std::string roll_composition(standutl::Context& context, double atmosphere) {
     if (atmosphere == 12) {
         return "Insidious " + std::string(roll_entry(dice, insidious_atmospheres));
     }
-    context.console.input_line(std::string(composition_failed_note) + "? ");
+    context.progress.pause(std::string(composition_failed_note) + "? ");
     return "OTHER";
 }
 
@@ -190,9 +189,9 @@ double roll_axial_tilt(standutl::Dice& dice) {
     return rule.degrees + (rule.adds_third_roll ? third : 0);
 }
 
-double ask_axial_tilt(standutl::Console& console, double rolled) {
-    console.print_text("Axial tilt =    " + standutl::number_item(rolled));
-    const double answer = standutl::ask_number(console, "New value [OLD] ");
+double ask_axial_tilt(standutl::RuleProgress& progress, double rolled) {
+    progress.tell("Axial tilt =    " + standutl::number_item(rolled));
+    const double answer = progress.ask_number("New value [OLD] ");
     return answer > 0 ? answer : rolled;
 }
 
@@ -278,9 +277,9 @@ int life_modifier(const WorldRecord& world) {
 
 } // namespace
 
-void generate_atmosphere_related(standutl::Context& context, WorldRecord& world) {
+void generate_atmosphere_related(standutl::RuleContext& context, WorldRecord& world) {
     standutl::Dice& dice = context.dice;
-    context.console.print_text("ATMOSPHERE RELATED");
+    context.progress.tell("ATMOSPHERE RELATED");
     world.text(TextSlot::atmosphere_composition) =
         roll_composition(context, world.number(NumberSlot::atmosphere_value));
 
@@ -292,7 +291,7 @@ void generate_atmosphere_related(standutl::Context& context, WorldRecord& world)
     world.number(NumberSlot::latitude_temp_first) = latitude.first;
     world.number(NumberSlot::latitude_temp_step) = latitude.step;
 
-    const double tilt = ask_axial_tilt(context.console, roll_axial_tilt(dice));
+    const double tilt = ask_axial_tilt(context.progress, roll_axial_tilt(dice));
     world.number(NumberSlot::axial_tilt) = tilt;
     world.number(NumberSlot::summer_temp_mod) = tilt * 0.6;
     world.number(NumberSlot::winter_temp_mod) = -tilt;

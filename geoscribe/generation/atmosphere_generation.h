@@ -7,7 +7,7 @@
 #include "geoscribe/world_record.h"
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -16,6 +16,6 @@ namespace geoscribe {
 // composition, the eccentricity, latitude, seasonal and axial modifiers (number slots 28-38),
 // star_factor, insolation_factor, the day and night rates and changes (41, 43, 44, 46),
 // life_present and the terraforming flags of text slots 48-50.
-void generate_atmosphere_related(standutl::Context& context, WorldRecord& world);
+void generate_atmosphere_related(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

@@ -3,8 +3,8 @@
 #include "geoscribe/generation/profile_digits.h"
 #include "geoscribe/generation/roll_table.h"
 #include "geoscribe/world_record.h"
-#include "standutl/context.h"
 #include "standutl/format/number_text.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -205,15 +205,15 @@ int nation_count(const WorldRecord& world) {
     return is_balkanized(world) ? balkanized_nations : 1;
 }
 
-void generate_government_religion_law(standutl::Context& context, WorldRecord& world) {
+void generate_government_religion_law(standutl::RuleContext& context, WorldRecord& world) {
     const int nations = nation_count(world);
-    context.console.print_text("GOVERNMENT RELATED");
+    context.progress.tell("GOVERNMENT RELATED");
     for (int nation = 0; nation < nations; ++nation) {
         write_nation_government(context.dice, world, nation);
     }
-    context.console.print_text(" - Religious profile");
+    context.progress.tell(" - Religious profile");
     world.text(TextSlot::religious_profile) = religious_profile(context.dice, world);
-    context.console.print_text("LAW RELATED");
+    context.progress.tell("LAW RELATED");
     for (int nation = 0; nation < nations; ++nation) {
         write_law_profile(context.dice, world, nation);
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -16,7 +16,7 @@ class WorldRecord;
 // balkanized world the nation governments (number slots 97-100), the religious profile (text
 // 101) and the law profiles (text 102-105); one nation uses the first slot of each range.
 // Reads the population, government and tech codes and the law code letter.
-void generate_government_religion_law(standutl::Context& context, WorldRecord& world);
+void generate_government_religion_law(standutl::RuleContext& context, WorldRecord& world);
 
 // The nations of the world: four on a balkanized world (government code 7), else one.
 int nation_count(const WorldRecord& world);

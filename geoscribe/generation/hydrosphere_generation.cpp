@@ -3,7 +3,7 @@
 #include "geoscribe/generation/roll_table.h"
 #include "geoscribe/generation/rule_basics.h"
 #include "geoscribe/generation/world_conditions.h"
-#include "standutl/context.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -165,9 +165,9 @@ int roll_volcanoes(standutl::Dice& dice, int rolls) {
 
 } // namespace
 
-void generate_hydrosphere_related(standutl::Context& context, WorldRecord& world) {
+void generate_hydrosphere_related(standutl::RuleContext& context, WorldRecord& world) {
     standutl::Dice& dice = context.dice;
-    context.console.print_text("HYDROSPHERE RELATED");
+    context.progress.tell("HYDROSPHERE RELATED");
     const double hydrographics = world.number(NumberSlot::hydrographics_value);
     world.number(NumberSlot::hydro_percent) = roll_hydro_percent(dice, hydrographics);
     world.text(TextSlot::hydrosphere_composition) = roll_composition(dice, world);

@@ -6,7 +6,7 @@
 #include "geoscribe/world_record.h"
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -14,6 +14,6 @@ namespace geoscribe {
 // Prints "HYDROSPHERE RELATED"; writes hydro_percent, hydrosphere_composition, tectonic_plates,
 // the terraforming flags of text slots 54-55, surface_layout, the water features (number slots
 // 57-60) and volcanoes. The resources follow it under the same heading.
-void generate_hydrosphere_related(standutl::Context& context, WorldRecord& world);
+void generate_hydrosphere_related(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

@@ -1,9 +1,9 @@
 #include "geoscribe/generation/population_generation.h"
 
 #include "geoscribe/generation/rule_basics.h"
-#include "standutl/context.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +58,7 @@ constexpr int most_cities_in_a_group = 1000;
 
 class CityDistribution {
 public:
-    CityDistribution(standutl::Context& context, WorldRecord& world)
+    CityDistribution(standutl::RuleContext& context, WorldRecord& world)
         : context_(context), world_(world), level_(world.number(NumberSlot::population_value)),
           multiplier_(world.number(NumberSlot::population_multiplier)) {}
 
@@ -89,7 +89,7 @@ private:
     void fourth_and_fifth_level_groups();
     void last_group();
 
-    standutl::Context& context_;
+    standutl::RuleContext& context_;
     WorldRecord& world_;
     double level_;      // P
     double multiplier_; // the population multiplier digit
@@ -220,13 +220,13 @@ void select_port_row(WorldRecord& world) {
     std::copy(row->letters.begin(), row->letters.end(), world.port_row.begin() + 1);
 }
 
-char port_for_level(standutl::Context& context, const WorldRecord& world, double level) {
+char port_for_level(standutl::RuleContext& context, const WorldRecord& world, double level) {
     const int entry = context.dice.roll(6) + (level > 6 ? 1 : 0) + (level > 8 ? 1 : 0);
     return world.port_row[static_cast<std::size_t>(entry)];
 }
 
-void generate_population_related(standutl::Context& context, WorldRecord& world) {
-    context.console.print_text("POPULATION RELATED");
+void generate_population_related(standutl::RuleContext& context, WorldRecord& world) {
+    context.progress.tell("POPULATION RELATED");
     CityDistribution(context, world).run();
 }
 

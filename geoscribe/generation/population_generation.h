@@ -6,7 +6,7 @@
 #include "geoscribe/world_record.h"
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -17,9 +17,9 @@ void select_port_row(WorldRecord& world);
 
 // The port letter of a city of population level `level`: entry D6 + (1 above level 6) + (1
 // above level 8) of the port row.
-char port_for_level(standutl::Context& context, const WorldRecord& world, double level);
+char port_for_level(standutl::RuleContext& context, const WorldRecord& world, double level);
 
 // Prints "POPULATION RELATED"; writes total_population and the city lines (text slots 81-83).
-void generate_population_related(standutl::Context& context, WorldRecord& world);
+void generate_population_related(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

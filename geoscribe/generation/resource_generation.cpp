@@ -2,7 +2,7 @@
 
 #include "geoscribe/generation/rule_basics.h"
 #include "geoscribe/generation/world_conditions.h"
-#include "standutl/context.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <span>
 
@@ -96,7 +96,7 @@ std::array<int, resource_count> resource_targets(const WorldRecord& world) {
     return targets;
 }
 
-void generate_resources(standutl::Context& context, WorldRecord& world) {
+void generate_resources(standutl::RuleContext& context, WorldRecord& world) {
     standutl::Dice& dice = context.dice;
     const std::array<int, resource_count> targets = resource_targets(world);
     for (std::size_t index = 0; index < resource_count; ++index) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -27,6 +27,6 @@ inline constexpr std::size_t resource_count = std::size(resource_names);
 std::array<int, resource_count> resource_targets(const WorldRecord& world);
 
 // Writes the resource flags (text slots 62-77) and weather_control; prints nothing.
-void generate_resources(standutl::Context& context, WorldRecord& world);
+void generate_resources(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

@@ -5,8 +5,8 @@
 #include "geoscribe/generation/rule_basics.h"
 #include "geoscribe/generation/stellar_tables.h"
 #include "geoscribe/star_system/orbit_column_header.h"
-#include "standutl/context.h"
 #include "standutl/format/number_text.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,6 @@
 
 namespace geoscribe {
 namespace {
-
-namespace colour = standutl::colour;
 
 // The modified 2D6 of the core type, from -2 (2 - 2 - 2) to 20 (12 + 1 + 1 + 6).
 constexpr std::array<RollRow<std::string_view>, 4> core_types = {{
@@ -101,28 +99,26 @@ double roll_core_stress(standutl::Dice& dice, std::string_view core) {
 
 // Lists the satellites and returns the tidal stress they add. Satellites beyond the table's
 // twelve have no orbit or diameter to list.
-double satellite_stress(standutl::Context& context, const WorldRecord& world) {
+double satellite_stress(standutl::RuleContext& context, const WorldRecord& world) {
     const double count =
         std::min<double>(world.number(NumberSlot::satellite_count), satellite_table_size);
     if (count <= 0) {
         return 0;
     }
-    standutl::Console& console = context.console;
-    console.set_colour(colour::green);
-    console.print_text(orbit_column_header());
-    console.set_colour(colour::white);
+    standutl::RuleProgress& progress = context.progress;
+    progress.tell_header(orbit_column_header());
     const int last_line = std::min(world.kept_line_count, kept_line_table_size);
     for (int line = 3; line <= last_line; ++line) {
-        console.print_text(world.kept_lines[static_cast<std::size_t>(line)]);
+        progress.tell(world.kept_lines[static_cast<std::size_t>(line)]);
     }
-    console.print_text("");
+    progress.tell("");
     double stress = 0;
     for (int satellite = 1; satellite <= count; ++satellite) {
         const double orbit = world.satellite_orbits[static_cast<std::size_t>(satellite)];
         const double diameter = world.satellite_diameters[static_cast<std::size_t>(satellite)];
-        console.print_text("For satellite number " + standutl::number_item(satellite));
-        console.print_text("Orbit of satellite " + standutl::number_item(orbit));
-        console.print_text("Diameter of satellite in miles " + standutl::number_item(diameter));
+        progress.tell("For satellite number " + standutl::number_item(satellite));
+        progress.tell("Orbit of satellite " + standutl::number_item(orbit));
+        progress.tell("Diameter of satellite in miles " + standutl::number_item(diameter));
         stress += orbit * 64 + diameter * 1.6;
     }
     return stress;
@@ -136,8 +132,8 @@ double star_factor_for_stress(const WorldRecord& world) {
 
 } // namespace
 
-void generate_size_related(standutl::Context& context, WorldRecord& world) {
-    context.console.print_text("SIZE RELATED");
+void generate_size_related(standutl::RuleContext& context, WorldRecord& world) {
+    context.progress.tell("SIZE RELATED");
     select_port_row(world);
     standutl::Dice& dice = context.dice;
 

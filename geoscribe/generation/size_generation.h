@@ -6,7 +6,7 @@
 #include "geoscribe/world_record.h"
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -14,6 +14,6 @@ namespace geoscribe {
 // Prints "SIZE RELATED" and the satellite listing; selects the port row; writes core_type,
 // density, mass, gravity, gravity_text, eccentricity, star_factor_stress, orbit_distance and
 // seismic_stress.
-void generate_size_related(standutl::Context& context, WorldRecord& world);
+void generate_size_related(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

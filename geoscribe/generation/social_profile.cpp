@@ -3,8 +3,8 @@
 #include "geoscribe/generation/roll_table.h"
 #include "geoscribe/generation/world_conditions.h"
 #include "geoscribe/world_record.h"
-#include "standutl/context.h"
 #include "standutl/format/number_text.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -437,7 +437,7 @@ void roll_customs(standutl::Dice& dice, WorldRecord& world) {
 
 } // namespace
 
-void generate_social_profile(standutl::Context& context, WorldRecord& world) {
+void generate_social_profile(standutl::RuleContext& context, WorldRecord& world) {
     roll_orbital_population(context.dice, world);
     roll_attitudes(context.dice, world);
     roll_customs(context.dice, world);

@@ -3,7 +3,7 @@
 #pragma once
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -15,6 +15,6 @@ class WorldRecord;
 // interstellar extensiveness) and the customs (91-96, those after the last custom empty).
 // Reads the starport, atmosphere, population, government, law and tech codes, native life and
 // the first city line. Prints nothing.
-void generate_social_profile(standutl::Context& context, WorldRecord& world);
+void generate_social_profile(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

@@ -4,8 +4,8 @@
 #include "geoscribe/generation/roll_table.h"
 #include "geoscribe/generation/world_conditions.h"
 #include "geoscribe/world_record.h"
-#include "standutl/context.h"
 #include "standutl/format/number_text.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -207,7 +207,7 @@ constexpr bool dash_after(TechArea area) {
 
 } // namespace
 
-void generate_technology_profile(standutl::Context& context, WorldRecord& world) {
+void generate_technology_profile(standutl::RuleContext& context, WorldRecord& world) {
     TechAreas areas(world);
     areas.value(TechArea::high_common) = areas.figure(Figure::tech_level);
     for (int area = 1; area < tech_area_count; ++area) {

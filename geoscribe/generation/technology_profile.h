@@ -3,7 +3,7 @@
 #pragma once
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 #include "geoscribe/world_record.h"
@@ -40,6 +40,6 @@ constexpr TextSlot tech_area_digit_slot(TechArea area) {
 // 106-118), the novelty digit "?" (text 119) and the profile, such as CA-BAA9B-989B-A9-?
 // (text 120). Reads the starport, the atmosphere, hydrographics, population and tech codes, the
 // aggressiveness attitude and the global and interstellar extensiveness. Prints nothing.
-void generate_technology_profile(standutl::Context& context, WorldRecord& world);
+void generate_technology_profile(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

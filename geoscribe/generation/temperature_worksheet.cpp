@@ -1,7 +1,7 @@
 #include "geoscribe/generation/temperature_worksheet.h"
 
 #include "geoscribe/world_record.h"
-#include "standutl/context.h"
+#include "standutl/rules/rule_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -106,8 +106,8 @@ const std::string& build_terraforming_list(WorldRecord& world) {
     return list;
 }
 
-void generate_temperature_worksheet(standutl::Context& context, WorldRecord& world) {
-    context.console.print_text("TEMPERATURE WORKSHEET");
+void generate_temperature_worksheet(standutl::RuleContext& context, WorldRecord& world) {
+    context.progress.tell("TEMPERATURE WORKSHEET");
     build_temperature_worksheet(world);
     build_terraforming_list(world);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
@@ -14,7 +14,7 @@ namespace geoscribe {
 class WorldRecord;
 
 // Prints "TEMPERATURE WORKSHEET", then builds the worksheet and the terraforming list.
-void generate_temperature_worksheet(standutl::Context& context, WorldRecord& world);
+void generate_temperature_worksheet(standutl::RuleContext& context, WorldRecord& world);
 
 // Fills world.worksheet rows 1-11 from the base temperature, the eccentricity, latitude,
 // seasonal and axial modifiers and the day increase and night decrease (number slots 26, 28-33,

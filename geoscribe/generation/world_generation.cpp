@@ -9,12 +9,12 @@
 #include "geoscribe/generation/social_profile.h"
 #include "geoscribe/generation/technology_profile.h"
 #include "geoscribe/generation/temperature_worksheet.h"
-#include "standutl/context.h"
+#include "standutl/rules/rule_progress.h"
 
 namespace geoscribe {
 namespace {
 
-using Step = void (*)(standutl::Context&, WorldRecord&);
+using Step = void (*)(standutl::RuleContext&, WorldRecord&);
 
 // The order matters twice over: later steps read what earlier ones wrote, and the dice of a
 // seeded run are drawn in this order.
@@ -32,7 +32,7 @@ constexpr Step generation_steps[] = {
 
 } // namespace
 
-void generate_world(standutl::Context& context, WorldRecord& world) {
+void generate_world(standutl::RuleContext& context, WorldRecord& world) {
     for (const Step step : generation_steps) {
         step(context, world);
     }

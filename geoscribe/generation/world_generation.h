@@ -5,12 +5,12 @@
 #include "geoscribe/world_record.h"
 
 namespace standutl {
-struct Context;
+struct RuleContext;
 }
 
 namespace geoscribe {
 
 // Runs every step on a world whose input is in the record (codes resolved, code line built).
-void generate_world(standutl::Context& context, WorldRecord& world);
+void generate_world(standutl::RuleContext& context, WorldRecord& world);
 
 } // namespace geoscribe

@@ -6,11 +6,13 @@
 // gave up. A new pair joins with one entry in the table.
 #include "crash_harness.h"
 #include "geoscribe/command_line_sheet.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/command_line_batch.h"
-#include "motpost/design_loading.h"
+#include "motpost/cli/command_line_batch.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_loading.h"
+#include "motpost/files/design_saving.h"
+#include "motpost/files/save_files.h"
 #include "motpost/motpost_options.h"
-#include "motpost/save_files.h"
+#include "motpost/screens/calculation_screen.h"
 #include "standutl/host/file_steps.h"
 
 #include <cerrno>

@@ -4,7 +4,7 @@
 // vehicle, an aircraft and a helicopter, are then costed against it (vehicle_checks.h), so that
 // no value a catalogue may hold makes a figure infinite or reads a table past its end.
 #include "fuzz_support.h"
-#include "motpost/catalogue_file.h"
+#include "motpost/files/catalogue_file.h"
 #include "motpost/motpost_options.h"
 #include "standutl/host/text_file.h"
 #include "vehicle_checks.h"

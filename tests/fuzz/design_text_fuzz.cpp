@@ -3,11 +3,11 @@
 // header and writes its profile, whose file loads again to the same design (vehicle_checks.h),
 // and whose own text gives back its design file.
 #include "fuzz_support.h"
-#include "motpost/design_file.h"
-#include "motpost/design_text.h"
-#include "motpost/design_text_reader.h"
+#include "motpost/files/design_file.h"
+#include "motpost/files/design_text.h"
+#include "motpost/files/design_text_reader.h"
 #include "motpost/motpost_options.h"
-#include "motpost/program_chain.h"
+#include "motpost/screens/program_chain.h"
 #include "vehicle_checks.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // (F10) and every directory it names is re-saved; a list that the editor took whole is then
 // written back line for line, and any other is left as it was.
 #include "fuzz_support.h"
-#include "motpost/batch.h"
-#include "motpost/design_reset.h"
+#include "motpost/model/design_reset.h"
 #include "motpost/motpost_options.h"
+#include "motpost/screens/batch.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/text_file.h"
 #include "standutl/program_flow.h"

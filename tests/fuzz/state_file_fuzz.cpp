@@ -2,8 +2,8 @@
 // state that is written and read back unchanged, and whose design, costed against its catalogue,
 // meets the demands of every design in use (vehicle_checks.h).
 #include "fuzz_support.h"
+#include "motpost/files/state_file.h"
 #include "motpost/motpost_options.h"
-#include "motpost/state_file.h"
 #include "vehicle_checks.h"
 
 namespace {

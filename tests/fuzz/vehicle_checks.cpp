@@ -1,12 +1,13 @@
 #include "vehicle_checks.h"
 
 #include "fuzz_support.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/design_file.h"
-#include "motpost/design_loading.h"
-#include "motpost/profile_writer.h"
-#include "motpost/recalculation.h"
-#include "motpost/status_header.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_file.h"
+#include "motpost/files/design_loading.h"
+#include "motpost/model/recalculation.h"
+#include "motpost/profile/profile_writer.h"
+#include "motpost/screens/calculation_screen.h"
+#include "motpost/screens/status_header.h"
 
 #include <cmath>
 #include <filesystem>

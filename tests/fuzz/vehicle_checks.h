@@ -5,7 +5,7 @@
 // same, so that saving and loading a design again and again changes nothing.
 #pragma once
 
-#include "motpost/design_record.h"
+#include "motpost/model/design_record.h"
 #include "standutl/context.h"
 
 #include <string>

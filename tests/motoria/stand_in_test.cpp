@@ -1,9 +1,9 @@
 #include "../motpost/catalogue_fixture.h"
 #include "motoria/stand_in.h"
-#include "motpost/catalogue_file.h"
-#include "motpost/design_file.h"
+#include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_file.h"
 #include "motpost/motpost_options.h"
-#include "motpost/program_chain.h"
+#include "motpost/screens/program_chain.h"
 #include "temp_dir.h"
 #include "test_host.h"
 

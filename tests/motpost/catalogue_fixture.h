@@ -4,9 +4,10 @@
 // of the shipped catalogue, so that a change to data/catalogue.toml never moves a unit test.
 #pragma once
 
-#include "motpost/design_record.h"
-#include "motpost/design_reset.h"
-#include "motpost/recalculation.h"
+#include "motpost/model/design_record.h"
+#include "motpost/model/design_reset.h"
+#include "motpost/model/recalculation.h"
+#include "motpost/screens/calculation_screen.h"
 #include "standutl/testing/memory_console.h"
 
 #include <string>

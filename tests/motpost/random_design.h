@@ -3,8 +3,8 @@
 // 33 holds it and texts that read back as they stand in any field.
 #pragma once
 
-#include "motpost/design_record.h"
-#include "motpost/design_reset.h"
+#include "motpost/model/design_record.h"
+#include "motpost/model/design_reset.h"
 
 #include <cmath>
 #include <random>

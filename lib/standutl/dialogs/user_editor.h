@@ -2,6 +2,8 @@
 // programs' editing paths.
 #pragma once
 
+#include "standutl/screen/screen_layer.h"
+
 #include <string>
 #include <vector>
 

@@ -17,14 +17,13 @@
 // none). A float (the vehicle program's reals) is always rounded from its 7 digits.
 #pragma once
 
+#include "standutl/format/mask_value.h"
+
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace standutl {
-
-using MaskValue = std::variant<double, float, std::string>;
 
 std::string format_using(std::string_view mask, std::span<const MaskValue> values);
 
@@ -37,5 +36,9 @@ inline std::string format_using(std::string_view mask, float value) {
     const MaskValue values[] = {value};
     return format_using(mask, values);
 }
+
+// The magnitude (not negative) as the decimal text "digits[.digits]" that a mask's field rounds:
+// all the digits of a whole double, otherwise the 7 significant digits of number text.
+std::string mask_magnitude_text(double magnitude, bool whole_keeps_digits);
 
 } // namespace standutl

@@ -13,8 +13,10 @@ Host::Host(std::filesystem::path start_directory, Environment environment)
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-Context Host::context(Console& console, Dice& dice, const ProgramOptions& options) {
-    return Context{console, drives_, printer_, *clock_, programs_, dice, options, environment_};
+Context Host::context(Console& console, Dice& dice, const ProgramOptions& options,
+                      RuleProgress* progress) {
+    return Context{console, drives_, printer_,     *clock_, programs_,
+                   dice,    options, environment_, progress};
 }
 
 } // namespace standutl

@@ -28,7 +28,9 @@ public:
     // The clock the contexts get; the system clock unless one is put in.
     void use_clock(Clock& clock) { clock_ = &clock; }
 
-    Context context(Console& console, Dice& dice, const ProgramOptions& options);
+    // A context on the console; the rules' progress goes there too unless another is given.
+    Context context(Console& console, Dice& dice, const ProgramOptions& options,
+                    RuleProgress* progress = nullptr);
 
     Drives& drives() { return drives_; }
     Printer& printer() { return printer_; }

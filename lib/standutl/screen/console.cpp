@@ -1,5 +1,6 @@
 #include "standutl/screen/console.h"
 
+#include "standutl/format/picture_mask.h"
 #include "standutl/screen/keys.h"
 
 #include <algorithm>

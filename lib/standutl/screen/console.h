@@ -4,8 +4,9 @@
 // screen for tests (memory_console.h).
 #pragma once
 
-#include "standutl/format/picture_mask.h"
+#include "standutl/format/mask_value.h"
 #include "standutl/screen/screen_grid.h"
+#include "standutl/screen/screen_layer.h"
 
 #include <chrono>
 #include <concepts>

@@ -2,6 +2,8 @@
 // (code 0, then the key's scan code).
 #pragma once
 
+#include "standutl/screen/screen_layer.h"
+
 #include <string>
 
 namespace standutl::keys {

@@ -6,6 +6,8 @@
 // one row only. Scrolling happens at the last row of the text window.
 #pragma once
 
+#include "standutl/screen/screen_layer.h"
+
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,0 +1,31 @@
+// What the command-line modes share: the catalogue read with its refusal told on the error stream,
+// a design as the stand-in main design program hands it over, the settings of a run that reads
+// none, and the directory of a file.
+#pragma once
+
+#include "motpost/model/design_record.h"
+#include "standutl/host/environment.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace motpost {
+
+inline constexpr std::string_view program_prefix = "motpost: ";
+
+// The catalogue of the file, with a warning on `errors` for each key of it that the program does
+// not know; or nothing after the message on `errors`.
+std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::ostream& errors);
+
+// A design fresh from the stand-in main design program, as a save from it would find it.
+DesignRecord stand_in_design();
+
+// No settings: the command-line modes take their files from their arguments alone.
+standutl::Environment no_settings();
+
+// The directory a host file is in ("." for a bare name).
+std::filesystem::path directory_of(const std::filesystem::path& file);
+
+} // namespace motpost

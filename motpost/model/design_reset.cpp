@@ -1,0 +1,47 @@
+#include "motpost/model/design_reset.h"
+
+namespace motpost {
+
+void reset_design(DesignRecord& design) {
+    for (int k = 1; k <= slot::last; ++k) {
+        design.slot(k) = design.slot(slot::template_slot);
+    }
+    for (auto& weapon : design.weapons) {
+        weapon.count = 0;
+    }
+    design.accessory_choices.fill(0);
+    design.communicator_choices.fill(0);
+    design.sensor_choices.fill(0);
+    for (auto& feature : design.custom_features) {
+        feature.value1 = 0;
+    }
+    for (auto& row : design.vehicle_crew) {
+        row[1] = row[2] = 0;
+    }
+    for (auto& row : design.craft_crew) {
+        row[1] = row[2] = 0;
+    }
+    design.face_armour.fill(0);
+    design.design_file.clear();
+    design.valid = 1;
+    design.tl = 15;
+    design.recalc_all = 1;
+    design.changed = 0;
+    design.name = std::string(design_name_width, ' ');
+    // The totals of the design that was in memory before would otherwise reach the rules that
+    // read the previous totals, and one file would load with different figures.
+    design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
+
+    design.slot(slot::hull_form).value1 = 1;
+    design.slot(slot::power_plant).value1 = 12;
+    design.slot(slot::power_plant).value2 = 1;
+    design.slot(slot::fuel).value1 = 24;
+    design.slot(slot::computer).value2 = 1;
+    design.slot(slot::panels).value1 = 1;
+    design.vehicle_crew[1][1] = 1;
+    design.craft_crew[1][1] = 1;
+    design.slot(slot::craft_class).value1 = craft::vehicle;
+    design.slot(slot::rotor_arrangement).value1 = 1;
+}
+
+} // namespace motpost

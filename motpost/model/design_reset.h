@@ -1,0 +1,12 @@
+// The reset of the design record before a load: every slot, choice, crew and face cleared, the
+// defaults of a new design set. The catalogue is left alone.
+#pragma once
+
+#include "motpost/model/design_record.h"
+
+namespace motpost {
+
+// Resets the design (a load tells "  Resetting arrays" as it does so).
+void reset_design(DesignRecord& design);
+
+} // namespace motpost
