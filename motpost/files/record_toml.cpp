@@ -237,7 +237,8 @@ SlotRecord slot_record_from(const toml::node& node, const std::string& place,
     return record;
 }
 
-WeaponRecord weapon_record_from(const toml::node& node, const std::string& place) {
+WeaponRecord weapon_record_from(const toml::node& node, const std::string& place,
+                                UnknownKeys* unknown) {
     const auto* table = node.as_table();
     if (table == nullptr) {
         refuse(place, "is " + type_name(node) + ", not a table");
@@ -263,7 +264,7 @@ WeaponRecord weapon_record_from(const toml::node& node, const std::string& place
             known = true;
         }
         if (!known) {
-            pass_over_unknown(key, place, nullptr);
+            pass_over_unknown(key, place, unknown);
         }
     }
     return record;

@@ -82,9 +82,10 @@ using UnknownKeys = std::vector<UnknownKey>;
 // An unknown key in a table: refused, or, with `unknown` given, left out and listed there.
 void pass_over_unknown(const toml::key& key, const std::string& place, UnknownKeys* unknown);
 
-// A slot record; its unknown keys as pass_over_unknown takes them.
+// A slot record or a weapon record; its unknown keys as pass_over_unknown takes them.
 SlotRecord slot_record_from(const toml::node& node, const std::string& place, UnknownKeys* unknown);
-WeaponRecord weapon_record_from(const toml::node& node, const std::string& place);
+WeaponRecord weapon_record_from(const toml::node& node, const std::string& place,
+                                UnknownKeys* unknown);
 
 // A TOML file's text (UTF-8) through the host's text files: read in either encoding they take,
 // written whole through a temporary file and a rename. Throw standutl::DiskError.

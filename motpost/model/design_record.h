@@ -194,6 +194,11 @@ struct Catalogue {
     std::vector<std::string> craft_roles = std::vector<std::string>(6);
     std::vector<std::string> slot_captions = std::vector<std::string>(38);
 
+    // The weapons a design may be fitted from, each a whole weapon record (its `tl` the TL it is
+    // built at, its count 0): a table of the main design program's own, of any length, and none
+    // when the catalogue file has none.
+    std::vector<WeaponRecord> weapons;
+
     bool operator==(const Catalogue&) const = default;
 };
 
