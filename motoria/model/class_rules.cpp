@@ -53,6 +53,34 @@ void clear_vehicle_parts(motpost::DesignRecord& design) {
     }
 }
 
+// The special capabilities a class cannot have: auxiliary water propulsion is a vehicle's,
+// STOL and VTOL an aircraft's, a seaplane's floats an aircraft's or a helicopter's.
+struct CapabilityOfClasses {
+    float motpost::SlotRecord::*field;
+    bool vehicle;
+    bool aircraft;
+    bool helicopter;
+};
+// clang-format off
+constexpr CapabilityOfClasses capabilities_of_classes[] = {
+    {&motpost::SlotRecord::value1, true,  false, false}, // auxiliary water propulsion
+    {&motpost::SlotRecord::value2, false, true,  false}, // STOL or VTOL
+    {&motpost::SlotRecord::value3, false, true,  true},  // seaplane
+};
+// clang-format on
+
+void clear_capabilities_of_other_classes(motpost::DesignRecord& design, int craft_class) {
+    motpost::SlotRecord& capabilities = design.slot(slot::special_capabilities);
+    for (const CapabilityOfClasses& capability : capabilities_of_classes) {
+        const bool kept = craft_class == craft::aircraft     ? capability.aircraft
+                          : craft_class == craft::helicopter ? capability.helicopter
+                                                             : capability.vehicle;
+        if (!kept) {
+            capabilities.*capability.field = 0;
+        }
+    }
+}
+
 } // namespace
 
 EntryRange drive_types_of(int craft_class) {
@@ -94,6 +122,7 @@ void change_class(motpost::DesignRecord& design, int craft_class) {
     if (craft_class != craft::aircraft) {
         design.slot(slot::manoeuvre).value2 = 0; // afterburners are an aircraft's
     }
+    clear_capabilities_of_other_classes(design, craft_class);
 }
 
 void start_new_design(motpost::DesignRecord& design, int craft_class) {

@@ -5,6 +5,7 @@
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace motoria {
@@ -13,6 +14,7 @@ namespace {
 namespace slot = motpost::slot;
 namespace sf = motpost::design_fields::slot_field;
 namespace df = motpost::design_fields::design_field;
+namespace wf = motpost::design_fields::weapon_field;
 using motpost::SlotRecord;
 using motpost::design_fields::Part;
 using motpost::design_fields::slot_field_id;
@@ -23,6 +25,30 @@ constexpr FieldId in_slot(int number, int field) {
 constexpr FieldId of_design(int field) {
     return {Part::design, 0, field};
 }
+// A field of a weapon or a custom feature; the entry is filled in when the choices of one are
+// asked for.
+constexpr FieldId of_weapon(int field) {
+    return {Part::weapon, 0, field};
+}
+constexpr FieldId of_feature(int field) {
+    return {Part::custom_feature, 0, field};
+}
+
+// The fields of the special capabilities and of the extended endurance slots.
+namespace capability_field {
+inline constexpr int water_propulsion = sf::value1;
+inline constexpr int take_off = sf::value2; // 1 STOL, 2 VTOL
+inline constexpr int seaplane = sf::value3;
+} // namespace capability_field
+namespace endurance_field {
+inline constexpr int first_left_out = sf::value1; // items 1-4 in value1 .. value4
+inline constexpr int in_use = sf::value5;
+} // namespace endurance_field
+
+// The extras of a weapon: position 1 the mount, 2 the laser guide level, 3 the stabilizer level.
+inline constexpr int mount_field = wf::extra1;
+inline constexpr int laser_guide_field = wf::extra1 + 1;
+inline constexpr int stabilizer_field = wf::extra1 + 2;
 
 // The figures of a drive, a size, a price: wide enough for any design, bounded so that no
 // figure leaves the reals' range on the way.
@@ -35,12 +61,23 @@ constexpr Range percentage{0, 100};
 constexpr Range fitted{0, 99, true};
 constexpr Range places{0, 999, true};
 constexpr Range crew{0, 99, true};
+constexpr Range weapons_fitted{1, 999, true};
+constexpr Range features_fitted{0, 999, true};
+constexpr Range guide_level{0, 5, true};
+constexpr Range weapon_figure{0, 100000};
+constexpr Range targets{0, 99, true};
 
 constexpr std::string_view no_yes[] = {"No", "Yes"};
 constexpr std::string_view configurations[] = {"Unstreamlined", "Streamlined", "Airframe"};
 constexpr std::string_view hull_forms[] = {"Closed", "Open-topped", "Turreted"};
 constexpr std::string_view rotor_arrangements[] = {"Main & tail rotor", "Tandem main rotors",
                                                    "Coaxial main rotors"};
+constexpr std::string_view take_offs[] = {"None", "STOL", "VTOL"};
+
+// The sensor bands, in the catalogue's order of the band values (value2 .. value6).
+constexpr std::string_view band_names[] = {"active radar", "optical and ladar",
+                                           "passive EM and thermal", "acoustic",
+                                           "mass and radiation"};
 
 // clang-format off
 constexpr Column hull_columns[] = {
@@ -64,6 +101,11 @@ constexpr Column panel_columns[] = {
     {"Tons", &SlotRecord::weight}, {"Cr", &SlotRecord::cost}, {"MW", &SlotRecord::power},
 };
 
+constexpr Column mount_columns[] = {
+    {"kl", &SlotRecord::volume}, {"Tons", &SlotRecord::weight}, {"Cr", &SlotRecord::cost},
+    {"MW", &SlotRecord::power},
+};
+
 constexpr ComponentTable component_tables[] = {
     {Component::hull_type, "hull type", &motpost::Catalogue::hull_types, hull_columns,
      false, true, 0},
@@ -75,6 +117,8 @@ constexpr ComponentTable component_tables[] = {
      false, false, slot::computer},
     {Component::panel, "control panel type", &motpost::Catalogue::panel_types, panel_columns,
      false, false, slot::panels},
+    {Component::mount, "mount", &motpost::Catalogue::mount_types, mount_columns,
+     false, false, 0, true},
 };
 
 constexpr Choice identity_choices[] = {
@@ -201,6 +245,87 @@ constexpr Choice crew_choices[] = {
     {"Cockpit armour", in_slot(slot::cockpit_armour, sf::value1), ChoiceKind::number,
      Offered::craft, armour_value},
 };
+constexpr Choice entry_list(std::string_view label, EntryList list) {
+    return {label, {}, ChoiceKind::entry_list, Offered::always, {}, {}, 0, Component::none,
+            LabelFrom::own, 0, list};
+}
+
+constexpr Choice electronics_choices[] = {
+    entry_list("Sensors", EntryList::sensors),
+    entry_list("Communicators", EntryList::communicators),
+    {"EM mask", in_slot(slot::em_mask, sf::value1), ChoiceKind::words, Offered::always, {},
+     no_yes},
+};
+
+constexpr Choice accessory(int entry) {
+    return {"", {Part::accessory, entry, 0}, ChoiceKind::number, Offered::always, fitted, {}, 0,
+            Component::none, LabelFrom::accessory};
+}
+
+constexpr Choice defence_choices[] = {
+    accessory(1), accessory(2), accessory(3), accessory(4), accessory(5),
+    accessory(6), accessory(7), accessory(8), accessory(9), accessory(10),
+};
+
+constexpr Choice left_out(int item) {
+    return {"", in_slot(slot::extended_endurance, endurance_field::first_left_out + item - 1),
+            ChoiceKind::words, Offered::extended_endurance, {}, no_yes, 0, Component::none,
+            LabelFrom::endurance_item};
+}
+
+constexpr Choice capability_choices[] = {
+    {"Auxiliary water propulsion",
+     in_slot(slot::special_capabilities, capability_field::water_propulsion), ChoiceKind::words,
+     Offered::vehicle, {}, no_yes},
+    {"Take-off", in_slot(slot::special_capabilities, capability_field::take_off),
+     ChoiceKind::words, Offered::aircraft, {}, take_offs},
+    {"Seaplane", in_slot(slot::special_capabilities, capability_field::seaplane),
+     ChoiceKind::words, Offered::craft, {}, no_yes},
+    {"Extended endurance", in_slot(slot::extended_endurance, endurance_field::in_use),
+     ChoiceKind::words, Offered::always, {}, no_yes},
+    left_out(1), left_out(2), left_out(3), left_out(4),
+};
+
+constexpr Choice weapon_choice_table[] = {
+    {"Name", of_weapon(wf::name), ChoiceKind::text, Offered::always, {}, {}, 0, Component::none,
+     LabelFrom::own, 0, EntryList::none, TlFrom::weapon},
+    {"Number fitted", of_weapon(wf::count), ChoiceKind::number, Offered::always, weapons_fitted},
+    {"Mount", of_weapon(mount_field), ChoiceKind::component, Offered::always, {}, {}, 0,
+     Component::mount},
+    {"Laser guide level", of_weapon(laser_guide_field), ChoiceKind::number, Offered::always,
+     guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
+     TlFrom::laser_guide},
+    {"Stabilizer level", of_weapon(stabilizer_field), ChoiceKind::number, Offered::always,
+     guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
+     TlFrom::stabilizer},
+    {"Carried outside", of_weapon(wf::volume), ChoiceKind::outside_mount, Offered::craft, {},
+     no_yes},
+    {"Volume each (kl)", of_weapon(wf::volume), ChoiceKind::number, Offered::always,
+     weapon_figure},
+    {"Weight each (tons)", of_weapon(wf::weight), ChoiceKind::number, Offered::always,
+     weapon_figure},
+    {"Cost each (Cr)", of_weapon(wf::cost), ChoiceKind::number, Offered::always, credits},
+    {"Power each (MW)", of_weapon(wf::power), ChoiceKind::number, Offered::always, megawatts},
+    {"Penetration", of_weapon(wf::pen), ChoiceKind::number, Offered::always, weapon_figure},
+    {"Attenuation", of_weapon(wf::att), ChoiceKind::number, Offered::always, weapon_figure},
+    {"Damage", of_weapon(wf::damage), ChoiceKind::text},
+    {"Maximum range", of_weapon(wf::max_range), ChoiceKind::text},
+    {"Rate of fire", of_weapon(wf::rof), ChoiceKind::text},
+    {"Signature", of_weapon(wf::sig), ChoiceKind::text},
+    {"Maximum targets", of_weapon(wf::max_target), ChoiceKind::number, Offered::always, targets},
+    {"Danger", of_weapon(wf::danger), ChoiceKind::number, Offered::always, weapon_figure},
+};
+
+constexpr Choice feature_choice_table[] = {
+    {"Name", of_feature(sf::name), ChoiceKind::text},
+    {"Code", of_feature(sf::code), ChoiceKind::text},
+    {"Number fitted", of_feature(sf::value1), ChoiceKind::number, Offered::always,
+     features_fitted},
+    {"Volume each (kl)", of_feature(sf::volume), ChoiceKind::number, Offered::always, kilolitres},
+    {"Weight each (tons)", of_feature(sf::weight), ChoiceKind::number, Offered::always, tons},
+    {"Cost each (Cr)", of_feature(sf::cost), ChoiceKind::number, Offered::always, credits},
+    {"Power each (MW)", of_feature(sf::power), ChoiceKind::number, Offered::always, megawatts},
+};
 // clang-format on
 
 const ChoiceGroup identity{"Name, TL and class", identity_choices};
@@ -209,8 +334,12 @@ const ChoiceGroup power{"Power plant and fuel", power_choices};
 const ChoiceGroup drive{"Drive", drive_choices};
 const ChoiceGroup control{"Control and environment", control_choices};
 const ChoiceGroup crew_and_places{"Crew, seats and accommodation", crew_choices};
-const ChoiceGroup* const groups[] = {&identity, &chassis, &power,
-                                     &drive,    &control, &crew_and_places};
+const ChoiceGroup electronics{"Sensors, communicators and EM mask", electronics_choices};
+const ChoiceGroup defences{"Defences: the weapon accessories", defence_choices};
+const ChoiceGroup capabilities{"Special capabilities and endurance", capability_choices};
+const ChoiceGroup* const groups[] = {&identity,    &chassis,  &power,
+                                     &drive,       &control,  &crew_and_places,
+                                     &electronics, &defences, &capabilities};
 
 // The drives of the plant whose figures scale with a size factor.
 constexpr int sized_drive_first = 11;
@@ -281,6 +410,145 @@ void take_drive(motpost::DesignRecord& design, const motpost::SlotRecord& entry,
     }
 }
 
+motpost::WeaponRecord& weapon_of(motpost::DesignRecord& design, const Choice& choice) {
+    return design.weapons[static_cast<std::size_t>(choice.field.index)];
+}
+const motpost::WeaponRecord& weapon_of(const motpost::DesignRecord& design, const Choice& choice) {
+    return design.weapons[static_cast<std::size_t>(choice.field.index)];
+}
+
+// The catalogue's weapon of that name, or none.
+const motpost::WeaponRecord* catalogue_weapon(const motpost::Catalogue& catalogue,
+                                              const std::string& name) {
+    for (const motpost::WeaponRecord& weapon : catalogue.weapons) {
+        if (weapon.name == name) {
+            return &weapon;
+        }
+    }
+    return nullptr;
+}
+
+// A craft's weapon carried outside has no volume of its own; the volume it has inside is kept
+// beside it (in memory) to be given back when it goes inside again, or else that of the
+// catalogue's weapon of its name.
+void carry_outside(motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue,
+                   bool outside) {
+    if (outside) {
+        if (weapon.volume != 0) {
+            weapon.extra1 = weapon.volume;
+        }
+        weapon.volume = 0;
+        return;
+    }
+    if (weapon.volume != 0) {
+        return;
+    }
+    if (weapon.extra1 > 0) {
+        weapon.volume = weapon.extra1;
+    } else if (const motpost::WeaponRecord* listed = catalogue_weapon(catalogue, weapon.name)) {
+        weapon.volume = listed->volume;
+    }
+}
+
+int tl_of_code(const std::string& code) {
+    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
+    return tl > 0 ? tl : 0;
+}
+
+// The TL a level of the laser guide or stabilizer tables is shown at (column 1).
+template <std::size_t Columns>
+int level_tl(const std::array<std::array<float, Columns>, motpost::table_size::guide_levels>& table,
+             float level) {
+    const int index = motpost::table_index(level);
+    if (index <= 0 || index >= motpost::table_size::guide_levels) {
+        return 0;
+    }
+    return motpost::table_index(table[static_cast<std::size_t>(index)][1]);
+}
+
+int fitted_entry_tl(const motpost::CatalogueTable& table, float fitted, int entry) {
+    return fitted > 0 ? tl_of_code(table.at(entry).code) : 0;
+}
+
+// The band a sensor sees in, or 0 for one that sees in several (or none).
+int sensor_band(const motpost::SlotRecord& sensor) {
+    int band = 0;
+    for (int k = 1; k <= motpost::table_size::sensor_bands; ++k) {
+        if (sensor.real_at(k + 1) > 0) {
+            if (band != 0) {
+                return 0;
+            }
+            band = k;
+        }
+    }
+    return band;
+}
+
+constexpr int entries_page = entries_per_choice_page;
+
+Choice fitted_entry(Part part, int entry) {
+    const bool sensor = part == Part::sensor;
+    return {"",
+            {part, entry, 0},
+            ChoiceKind::number,
+            Offered::always,
+            fitted,
+            {},
+            0,
+            Component::none,
+            sensor ? LabelFrom::sensor : LabelFrom::communicator,
+            0,
+            EntryList::none,
+            sensor ? TlFrom::sensor : TlFrom::communicator};
+}
+
+// A group of entries on as many pages as it takes.
+void add_pages(std::vector<EntryPage>& pages, const std::string& title,
+               const std::vector<Choice>& choices) {
+    const std::size_t count = choices.size();
+    const std::size_t page_count = (count + entries_page - 1) / entries_page;
+    for (std::size_t page = 0; page < page_count; ++page) {
+        EntryPage entry_page;
+        entry_page.title = title;
+        if (page_count > 1) {
+            entry_page.title +=
+                " (" + std::to_string(page + 1) + " of " + std::to_string(page_count) + ")";
+        }
+        const std::size_t first = page * entries_page;
+        const std::size_t last = std::min(count, first + entries_page);
+        entry_page.choices.assign(choices.begin() + static_cast<std::ptrdiff_t>(first),
+                                  choices.begin() + static_cast<std::ptrdiff_t>(last));
+        pages.push_back(std::move(entry_page));
+    }
+}
+
+std::vector<Choice> with_entry(std::span<const Choice> table, int entry) {
+    std::vector<Choice> choices(table.begin(), table.end());
+    for (Choice& choice : choices) {
+        choice.field.index = entry;
+    }
+    return choices;
+}
+
+std::string fitted_summary(const motpost::DesignRecord& design, EntryList list) {
+    int fitted_count = 0;
+    switch (list) {
+    case EntryList::sensors:
+        for (float n : design.sensor_choices) {
+            fitted_count += n > 0 ? motpost::table_index(n) : 0;
+        }
+        break;
+    case EntryList::communicators:
+        for (float n : design.communicator_choices) {
+            fitted_count += n > 0 ? motpost::table_index(n) : 0;
+        }
+        break;
+    case EntryList::none:
+        break;
+    }
+    return fitted_count == 0 ? "none" : std::to_string(fitted_count) + " fitted";
+}
+
 } // namespace
 
 const ComponentTable& component_table(Component component) {
@@ -310,8 +578,58 @@ const ChoiceGroup& control_group() {
 const ChoiceGroup& crew_group() {
     return crew_and_places;
 }
+const ChoiceGroup& electronics_group() {
+    return electronics;
+}
+const ChoiceGroup& defences_group() {
+    return defences;
+}
+const ChoiceGroup& capabilities_group() {
+    return capabilities;
+}
 std::span<const ChoiceGroup* const> all_groups() {
     return groups;
+}
+
+std::vector<Choice> weapon_choices(int weapon) {
+    return with_entry(weapon_choice_table, weapon);
+}
+
+std::vector<Choice> feature_choices(int feature) {
+    return with_entry(feature_choice_table, feature);
+}
+
+std::vector<EntryPage> entry_pages(EntryList list, const motpost::Catalogue& catalogue) {
+    std::vector<EntryPage> pages;
+    if (list == EntryList::communicators) {
+        std::vector<Choice> choices;
+        for (int entry = 1; entry <= catalogue.communicators.size(); ++entry) {
+            choices.push_back(fitted_entry(Part::communicator, entry));
+        }
+        add_pages(pages, "Communicators", choices);
+        return pages;
+    }
+    // Band 1 to 5, then the sensors of several bands.
+    for (int band = 1; band <= motpost::table_size::sensor_bands + 1; ++band) {
+        const int group = band > motpost::table_size::sensor_bands ? 0 : band;
+        std::vector<Choice> choices;
+        for (int entry = 1; entry <= catalogue.sensors.size(); ++entry) {
+            if (sensor_band(catalogue.sensors.at(entry)) == group) {
+                choices.push_back(fitted_entry(Part::sensor, entry));
+            }
+        }
+        const std::string title =
+            group == 0 ? std::string("Sensors of several bands")
+                       : "Sensors: " + std::string(band_names[static_cast<std::size_t>(group - 1)]);
+        add_pages(pages, title, choices);
+    }
+    return pages;
+}
+
+bool read_as_item(FieldId field) {
+    const bool weapon_name = field.part == Part::weapon && field.field == wf::name;
+    const bool feature_name = field.part == Part::custom_feature && field.field == sf::name;
+    return !weapon_name && !feature_name;
 }
 
 bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
@@ -343,6 +661,11 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
         return design.slot(slot::armour).value3 == 1;
     case Offered::partial_hull_form:
         return design.slot(slot::hull_form).value1 != 1;
+    case Offered::aircraft:
+        return craft_class == motpost::craft::aircraft;
+    case Offered::extended_endurance:
+        return design.slot(slot::extended_endurance)
+                   .real_at(endurance_field::in_use - sf::value1 + 1) > 0;
     }
     return false;
 }
@@ -356,6 +679,20 @@ std::string label_of(const Choice& choice, const motpost::Catalogue& catalogue) 
     case LabelFrom::accommodation:
         return entry_name(catalogue.accommodation_types,
                           choice.field.index - slot::accommodation_base);
+    case LabelFrom::sensor:
+    case LabelFrom::communicator: {
+        const motpost::CatalogueTable& table =
+            choice.label_from == LabelFrom::sensor ? catalogue.sensors : catalogue.communicators;
+        const int tl = tl_of_code(table.at(choice.field.index).code);
+        return standutl::fit_width(entry_name(table, choice.field.index), 21) + "TL " +
+               (tl > 0 ? standutl::tl_to_digit(tl) : "-");
+    }
+    case LabelFrom::accessory:
+        return entry_name(catalogue.weapon_accessories, choice.field.index);
+    case LabelFrom::endurance_item:
+        return "Leaves out: " + standutl::trim_trailing_blanks(motpost::list_text(
+                                    catalogue.endurance_items,
+                                    choice.field.field - endurance_field::first_left_out + 1));
     case LabelFrom::craft_role:
         return standutl::trim_trailing_blanks(
             motpost::list_text(catalogue.craft_roles, choice.field.field - sf::value1 + 1));
@@ -371,8 +708,11 @@ float value_of(const Choice& choice, const motpost::DesignRecord& design) {
     if (choice.kind == ChoiceKind::component) {
         return static_cast<float>(chosen_entry(choice, design));
     }
-    if (choice.kind == ChoiceKind::text) {
+    if (choice.kind == ChoiceKind::text || choice.kind == ChoiceKind::entry_list) {
         return 0;
+    }
+    if (choice.kind == ChoiceKind::outside_mount) {
+        return weapon_of(design, choice).volume == 0 ? 1 : 0;
     }
     return motpost::design_fields::real_of(design, choice.field);
 }
@@ -386,7 +726,10 @@ std::string value_text(const Choice& choice, const motpost::DesignRecord& design
             motpost::design_fields::text_of(design, choice.field));
     case ChoiceKind::number:
         return standutl::number_bare(value);
-    case ChoiceKind::words: {
+    case ChoiceKind::entry_list:
+        return fitted_summary(design, choice.entry_list);
+    case ChoiceKind::words:
+    case ChoiceKind::outside_mount: {
         const float place = value - choice.first_word_value;
         if (place >= 0 && place < static_cast<float>(choice.words.size()) &&
             place == std::floor(place)) {
@@ -422,6 +765,10 @@ std::optional<std::string> refusal(const Choice& choice, float value) {
 
 void set_value(const Choice& choice, motpost::DesignRecord& design,
                const motpost::Catalogue& catalogue, float value) {
+    if (choice.kind == ChoiceKind::outside_mount) {
+        carry_outside(weapon_of(design, choice), catalogue, value == 1);
+        return;
+    }
     if (choice.kind == ChoiceKind::component) {
         const ComponentTable& table = component_table(choice.component);
         const int entry = static_cast<int>(value);
@@ -469,12 +816,39 @@ int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry
         return 0;
     }
     const motpost::CatalogueTable& table = table_of(component, catalogue);
-    if (!table.contains(entry)) {
-        return 0;
+    return table.contains(entry) ? tl_of_code(table.at(entry).code) : 0;
+}
+
+int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue) {
+    if (weapon.tl > 0) {
+        return motpost::table_index(weapon.tl);
     }
-    const std::string& code = table.at(entry).code;
-    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
-    return tl > 0 ? tl : 0;
+    const motpost::WeaponRecord* listed = catalogue_weapon(catalogue, weapon.name);
+    return listed != nullptr ? motpost::table_index(listed->tl) : 0;
+}
+
+int tl_of(const Choice& choice, const motpost::DesignRecord& design,
+          const motpost::Catalogue& catalogue) {
+    if (choice.kind == ChoiceKind::component) {
+        return entry_tl(choice.component, catalogue, chosen_entry(choice, design));
+    }
+    const int entry = choice.field.index;
+    switch (choice.tl_from) {
+    case TlFrom::sensor:
+        return fitted_entry_tl(catalogue.sensors, value_of(choice, design), entry);
+    case TlFrom::communicator:
+        return fitted_entry_tl(catalogue.communicators, value_of(choice, design), entry);
+    case TlFrom::laser_guide:
+        return level_tl(catalogue.laser_guides, value_of(choice, design));
+    case TlFrom::stabilizer:
+        return level_tl(catalogue.stabilizers, value_of(choice, design));
+    case TlFrom::weapon:
+        return weapon_tl(weapon_of(design, choice), catalogue);
+    case TlFrom::component:
+    case TlFrom::none:
+        break;
+    }
+    return 0;
 }
 
 bool above_tl(Component component, const motpost::Catalogue& catalogue, int entry, int tl) {
@@ -483,17 +857,37 @@ bool above_tl(Component component, const motpost::Catalogue& catalogue, int entr
 
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue) {
-    return choice.kind == ChoiceKind::component &&
-           above_tl(choice.component, catalogue, chosen_entry(choice, design), design.tl);
+    return tl_of(choice, design, catalogue) > design.tl;
 }
+
+namespace {
+
+int offered_above_tl(std::span<const Choice> choices, const motpost::DesignRecord& design,
+                     const motpost::Catalogue& catalogue) {
+    int count = 0;
+    for (const Choice& choice : choices) {
+        if (is_offered(choice, design) && is_above_tl(choice, design, catalogue)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
 
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue) {
     int count = 0;
     for (const ChoiceGroup* group : all_groups()) {
-        for (const Choice& choice : group->choices) {
-            if (is_offered(choice, design) && is_above_tl(choice, design, catalogue)) {
-                ++count;
-            }
+        count += offered_above_tl(group->choices, design, catalogue);
+    }
+    for (const EntryList list : {EntryList::sensors, EntryList::communicators}) {
+        for (const EntryPage& page : entry_pages(list, catalogue)) {
+            count += offered_above_tl(page.choices, design, catalogue);
+        }
+    }
+    for (int weapon = 1; weapon <= motpost::table_size::weapons; ++weapon) {
+        if (design.weapons[static_cast<std::size_t>(weapon)].count > 0) {
+            count += offered_above_tl(weapon_choices(weapon), design, catalogue);
         }
     }
     return count;

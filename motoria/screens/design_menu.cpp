@@ -1,10 +1,12 @@
 #include "motoria/screens/design_menu.h"
 
 #include "motoria/model/design_choices.h"
+#include "motoria/screens/custom_features_screen.h"
 #include "motoria/screens/dialogs.h"
 #include "motoria/screens/group_screen.h"
 #include "motoria/screens/new_design_screen.h"
 #include "motoria/screens/screen_frame.h"
+#include "motoria/screens/weapons_screen.h"
 #include "motpost/files/recovery_files.h"
 #include "motpost/model/fit_check.h"
 #include "motpost/screens/design_file_menu.h"
@@ -28,6 +30,10 @@ using standutl::LineEnd;
 constexpr int name_row = 6;
 constexpr int status_row = 7;
 constexpr int heads_row = 9;
+constexpr int first_entry_row = 10;
+// The groups of choices stand in the left column, what is done with the design in the right.
+constexpr int column_cols[] = {3, 39};
+constexpr int label_offset = 4;
 constexpr std::string_view menu_title_prefix = "MOTORIA v";
 constexpr std::string_view menu_title_suffix = " Vehicle Design Menu";
 constexpr std::string_view keys_line = "Press the key of an entry   +: boss key";
@@ -39,11 +45,14 @@ using MenuAction = bool (*)(standutl::Context&, DesignSession&);
 // What an entry adds to its label.
 enum class MenuNote { none, changes_to_undo, design_file };
 
+enum class MenuColumn { groups, actions };
+
 struct MenuEntry {
-    std::string_view key; // "": an empty line
+    std::string_view key;
     std::string_view label;
     MenuNote note;
     MenuAction act;
+    MenuColumn column;
 };
 
 namespace menu_key {
@@ -53,6 +62,11 @@ inline constexpr std::string_view power = "3";
 inline constexpr std::string_view drive = "4";
 inline constexpr std::string_view control = "5";
 inline constexpr std::string_view crew = "6";
+inline constexpr std::string_view electronics = "7";
+inline constexpr std::string_view weapons = "8";
+inline constexpr std::string_view defences = "9";
+inline constexpr std::string_view capabilities = "C";
+inline constexpr std::string_view custom_features = "F";
 inline constexpr std::string_view new_design = "N";
 inline constexpr std::string_view undo = "U";
 inline constexpr std::string_view save = "S";
@@ -64,6 +78,16 @@ inline constexpr std::string_view quit = "Q";
 template <const ChoiceGroup& (*Group)()>
 bool show_group(standutl::Context& context, DesignSession& session) {
     show_group_screen(context, session, Group());
+    return true;
+}
+
+bool show_weapons(standutl::Context& context, DesignSession& session) {
+    show_weapons_screen(context, session);
+    return true;
+}
+
+bool show_custom_features(standutl::Context& context, DesignSession& session) {
+    show_custom_features_screen(context, session);
     return true;
 }
 
@@ -108,20 +132,26 @@ bool hand_over(standutl::Context&, DesignSession&) {
 }
 
 // clang-format off
+constexpr MenuColumn groups = MenuColumn::groups;
+constexpr MenuColumn actions = MenuColumn::actions;
 constexpr MenuEntry menu_entries[] = {
-    {menu_key::identity,    "Name, TL and class",            MenuNote::none, show_group<identity_group>},
-    {menu_key::chassis,     "Chassis",                       MenuNote::none, show_group<chassis_group>},
-    {menu_key::power,       "Power plant and fuel",          MenuNote::none, show_group<power_group>},
-    {menu_key::drive,       "Drive",                         MenuNote::none, show_group<drive_group>},
-    {menu_key::control,     "Control and environment",       MenuNote::none, show_group<control_group>},
-    {menu_key::crew,        "Crew, seats and accommodation", MenuNote::none, show_group<crew_group>},
-    {"", "", MenuNote::none, nullptr},
-    {menu_key::new_design,  "New design",                    MenuNote::none, new_design},
-    {menu_key::undo,        "Undo",                          MenuNote::changes_to_undo, undo_change},
-    {menu_key::save,        "Save design & profile",         MenuNote::design_file, save_design},
-    {menu_key::load,        "Load design",                   MenuNote::none, load_design},
-    {menu_key::post_design, "Post-design",                   MenuNote::none, hand_over},
-    {menu_key::quit,        "Quit",                          MenuNote::none, quit},
+    {menu_key::identity,        "Name, TL and class",            MenuNote::none, show_group<identity_group>,     groups},
+    {menu_key::chassis,         "Chassis",                       MenuNote::none, show_group<chassis_group>,      groups},
+    {menu_key::power,           "Power plant and fuel",          MenuNote::none, show_group<power_group>,        groups},
+    {menu_key::drive,           "Drive",                         MenuNote::none, show_group<drive_group>,        groups},
+    {menu_key::control,         "Control and environment",       MenuNote::none, show_group<control_group>,      groups},
+    {menu_key::crew,            "Crew, seats and accommodation", MenuNote::none, show_group<crew_group>,         groups},
+    {menu_key::electronics,     "Sensors, comms and EM mask",    MenuNote::none, show_group<electronics_group>,  groups},
+    {menu_key::weapons,         "Weapons",                       MenuNote::none, show_weapons,                   groups},
+    {menu_key::defences,        "Defences",                      MenuNote::none, show_group<defences_group>,     groups},
+    {menu_key::capabilities,    "Capabilities and endurance",    MenuNote::none, show_group<capabilities_group>, groups},
+    {menu_key::custom_features, "Custom features",               MenuNote::none, show_custom_features,           groups},
+    {menu_key::new_design,      "New design",                    MenuNote::none, new_design,                     actions},
+    {menu_key::undo,            "Undo",                          MenuNote::changes_to_undo, undo_change,         actions},
+    {menu_key::save,            "Save design & profile",         MenuNote::design_file, save_design,             actions},
+    {menu_key::load,            "Load design",                   MenuNote::none, load_design,                    actions},
+    {menu_key::post_design,     "Post-design",                   MenuNote::none, hand_over,                      actions},
+    {menu_key::quit,            "Quit",                          MenuNote::none, quit,                           actions},
 };
 // clang-format on
 
@@ -150,14 +180,17 @@ std::string note_of(const MenuEntry& entry, const DesignSession& session) {
     return {};
 }
 
-void print_entry(standutl::Console& console, const MenuEntry& entry, const DesignSession& session) {
-    if (entry.key.empty()) {
-        console.print_text("");
-        return;
-    }
+int column_col(MenuColumn column) {
+    return column_cols[static_cast<std::size_t>(column)];
+}
+
+void print_entry(standutl::Console& console, const MenuEntry& entry, const DesignSession& session,
+                 int row) {
+    const int col = column_col(entry.column);
     console.set_colour(colour::white);
-    console.print_text("", LineEnd::zone);
-    console.print_text(entry.key, LineEnd::zone);
+    console.locate(row, col);
+    console.print_text(entry.key, LineEnd::none);
+    console.locate(row, col + label_offset);
     // Nothing to undo: the entry stands in grey.
     const bool unusable = entry.note == MenuNote::changes_to_undo && session.changes_to_undo() == 0;
     console.set_colour(unusable ? colour::grey : colour::white);
@@ -171,7 +204,6 @@ void print_entry(standutl::Console& console, const MenuEntry& entry, const Desig
         console.set_colour(colour::white);
         console.print_text(")", LineEnd::none);
     }
-    console.print_text("");
 }
 
 void print_name_row(standutl::Console& console, const DesignSession& session) {
@@ -213,7 +245,7 @@ bool run_menu_choice(standutl::Context& context, DesignSession& session) {
     draw_design_menu(context, session);
     const std::string key = standutl::wait_choice_key(context, menu_keys());
     for (const MenuEntry& entry : menu_entries) {
-        if (!entry.key.empty() && key == entry.key) {
+        if (key == entry.key) {
             return entry.act(context, session);
         }
     }
@@ -263,13 +295,17 @@ void draw_design_menu(standutl::Context& context, DesignSession& session) {
     standutl::Console& console = context.console;
     print_name_row(console, session);
     print_status_row(console, session);
-    console.locate(heads_row, 1);
     console.set_colour(colour::cyan);
-    console.print_text("", LineEnd::zone);
-    console.print_text("Press", LineEnd::zone);
-    console.print_text("Action");
+    for (const MenuColumn column : {MenuColumn::groups, MenuColumn::actions}) {
+        console.locate(heads_row, column_col(column));
+        console.print_text("Key", LineEnd::none);
+        console.locate(heads_row, column_col(column) + label_offset);
+        console.print_text(column == MenuColumn::groups ? "Choices" : "Action", LineEnd::none);
+    }
+    int rows[] = {first_entry_row, first_entry_row};
     for (const MenuEntry& entry : menu_entries) {
-        print_entry(console, entry, session);
+        int& row = rows[static_cast<std::size_t>(entry.column)];
+        print_entry(console, entry, session, row++);
     }
     show_keys(context, keys_line);
 }

@@ -23,13 +23,15 @@ constexpr std::size_t number_field_width = 14;
 constexpr std::string_view back_entry = "Back to the design menu";
 constexpr std::string_view keys =
     "Up/Down: move   Enter: change   PgUp/PgDn or the last entry: back   Q: quit";
+constexpr std::string_view page_keys =
+    "Up/Down: move   Enter: change   PgUp/PgDn: other pages   last entry: back   Q: quit";
 constexpr std::string_view class_question =
     "A new class clears what only the other classes use. Change it?";
 
-std::vector<const Choice*> offered_choices(const ChoiceGroup& group,
+std::vector<const Choice*> offered_choices(std::span<const Choice> choices,
                                            const motpost::DesignRecord& design) {
     std::vector<const Choice*> offered;
-    for (const Choice& choice : group.choices) {
+    for (const Choice& choice : choices) {
         if (is_offered(choice, design)) {
             offered.push_back(&choice);
         }
@@ -43,9 +45,9 @@ std::string entry_text(const Choice& choice, const DesignSession& session) {
                                value_width);
 }
 
-void draw_group(standutl::Context& context, const DesignSession& session, const ChoiceGroup& group,
-                const std::vector<const Choice*>& offered) {
-    draw_frame(context, session, group.title);
+void draw_choices(standutl::Context& context, const DesignSession& session, std::string_view title,
+                  const std::vector<const Choice*>& offered, std::string_view key_help) {
+    draw_frame(context, session, title);
     for (std::size_t k = 0; k < offered.size(); ++k) {
         if (is_above_tl(*offered[k], session.design(), session.catalogue())) {
             context.console.locate(first_row + static_cast<int>(k), mark_col);
@@ -53,19 +55,22 @@ void draw_group(standutl::Context& context, const DesignSession& session, const 
             context.console.print_text("above TL", standutl::LineEnd::none);
         }
     }
-    show_keys(context, keys);
+    show_keys(context, key_help);
 }
 
 void change_text(standutl::Context& context, DesignSession& session, const Choice& choice) {
     const std::string current = value_text(choice, session.design(), session.catalogue());
+    const std::string label = label_of(choice, session.catalogue());
     const FieldAnswer answer = ask_on_prompt_row(
-        context, label_of(choice, session.catalogue()) + ": ", motpost::design_name_width, current);
+        context, label + ": ", motpost::design_fields::text_width(choice.field), current);
     if (answer.abandoned || answer.text == current) {
         return;
     }
-    // A design file reads a name up to its first comma.
-    if (answer.text.find(',') != std::string::npos) {
-        tell(context, "A name cannot hold a comma: it stays " + current);
+    // A design file reads such a text up to its first comma, or a quoted one to its quote.
+    const bool cut_when_read =
+        answer.text.find(',') != std::string::npos || answer.text.front() == '"';
+    if (read_as_item(choice.field) && cut_when_read) {
+        tell(context, label + " cannot hold a comma or begin with a quote: it stays " + current);
         return;
     }
     session.change(
@@ -96,6 +101,14 @@ void change_number(standutl::Context& context, DesignSession& session, const Cho
     });
 }
 
+// A craft's weapon that goes inside again needs a volume: one that has none to take is told.
+void tell_volume_wanted(standutl::Context& context, const DesignSession& session,
+                        const Choice& choice) {
+    if (choice.kind == ChoiceKind::outside_mount && value_of(choice, session.design()) == 1) {
+        tell(context, "Type the weapon's volume: it is carried inside once it has one");
+    }
+}
+
 void change_word(standutl::Context& context, DesignSession& session, const Choice& choice) {
     std::vector<std::string> words(choice.words.begin(), choice.words.end());
     const float current = value_of(choice, session.design());
@@ -108,6 +121,28 @@ void change_word(standutl::Context& context, DesignSession& session, const Choic
         set_value(choice, design, session.catalogue(),
                   choice.first_word_value + static_cast<float>(chosen - 1));
     });
+    tell_volume_wanted(context, session, choice);
+}
+
+void open_entry_list(standutl::Context& context, DesignSession& session, const Choice& choice) {
+    if (choice.entry_list != EntryList::none) {
+        show_entry_pages(context, session, entry_pages(choice.entry_list, session.catalogue()));
+    }
+}
+
+// The entries of a list of choices, then the actions and the way back; the answer.
+ListAnswer choose_entry(standutl::Context& context, const DesignSession& session,
+                        const std::vector<const Choice*>& offered,
+                        const std::vector<ScreenAction>& actions, int highlighted) {
+    std::vector<std::string> entries;
+    for (const Choice* choice : offered) {
+        entries.push_back(entry_text(*choice, session));
+    }
+    for (const ScreenAction& action : actions) {
+        entries.push_back(action.label);
+    }
+    entries.emplace_back(back_entry);
+    return choose_from_list(context, entries, {first_row, list_col, highlighted, 0});
 }
 
 void change_component(standutl::Context& context, DesignSession& session, const Choice& choice) {
@@ -146,7 +181,11 @@ void change_choice(standutl::Context& context, DesignSession& session, const Cho
         change_number(context, session, choice);
         return;
     case ChoiceKind::words:
+    case ChoiceKind::outside_mount:
         change_word(context, session, choice);
+        return;
+    case ChoiceKind::entry_list:
+        open_entry_list(context, session, choice);
         return;
     case ChoiceKind::component:
         change_component(context, session, choice);
@@ -157,24 +196,60 @@ void change_choice(standutl::Context& context, DesignSession& session, const Cho
     }
 }
 
-void show_group_screen(standutl::Context& context, DesignSession& session,
-                       const ChoiceGroup& group) {
+void show_choice_screen(standutl::Context& context, DesignSession& session,
+                        const std::string& title, const std::vector<Choice>& choices,
+                        const std::vector<ScreenAction>& actions) {
     int highlighted = 1;
     for (;;) {
-        const std::vector<const Choice*> offered = offered_choices(group, session.design());
-        draw_group(context, session, group, offered);
-        std::vector<std::string> entries;
-        for (const Choice* choice : offered) {
-            entries.push_back(entry_text(*choice, session));
-        }
-        entries.emplace_back(back_entry);
-        const ListAnswer answer =
-            choose_from_list(context, entries, {first_row, list_col, highlighted, 0});
-        if (answer.end != ListEnd::chosen || answer.choice == static_cast<int>(entries.size())) {
+        const std::vector<const Choice*> offered = offered_choices(choices, session.design());
+        draw_choices(context, session, title, offered, keys);
+        const ListAnswer answer = choose_entry(context, session, offered, actions, highlighted);
+        const int choice_count = static_cast<int>(offered.size());
+        const int action_count = static_cast<int>(actions.size());
+        if (answer.end != ListEnd::chosen || answer.choice > choice_count + action_count) {
             return;
         }
         highlighted = answer.choice;
-        change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
+        if (answer.choice <= choice_count) {
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
+        } else if (!actions[static_cast<std::size_t>(answer.choice - choice_count - 1)].act(
+                       context, session)) {
+            return;
+        }
+    }
+}
+
+void show_group_screen(standutl::Context& context, DesignSession& session,
+                       const ChoiceGroup& group) {
+    show_choice_screen(context, session, std::string(group.title),
+                       std::vector<Choice>(group.choices.begin(), group.choices.end()));
+}
+
+void show_entry_pages(standutl::Context& context, DesignSession& session,
+                      const std::vector<EntryPage>& pages) {
+    if (pages.empty()) {
+        return;
+    }
+    const int page_count = static_cast<int>(pages.size());
+    int page = 0;
+    int highlighted = 1;
+    for (;;) {
+        const EntryPage& shown = pages[static_cast<std::size_t>(page)];
+        const std::vector<const Choice*> offered = offered_choices(shown.choices, session.design());
+        draw_choices(context, session, shown.title, offered, page_keys);
+        const ListAnswer answer = choose_entry(context, session, offered, {}, highlighted);
+        if (answer.end == ListEnd::page_down) {
+            page = (page + 1) % page_count;
+            highlighted = 1;
+        } else if (answer.end == ListEnd::page_up) {
+            page = (page + page_count - 1) % page_count;
+            highlighted = 1;
+        } else if (answer.choice > static_cast<int>(offered.size())) {
+            return;
+        } else {
+            highlighted = answer.choice;
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
+        }
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(FirstState, TheStateHandedBackOpensTheDesignMenuOnTheSameDesign) {
     EXPECT_EQ(run_design_menu(host.context, returned), MenuExit::post_design);
     EXPECT_EQ(host.screen().substr(0, host.screen().find("MOTORIA")), header);
     EXPECT_EQ(host.row(6), "Name: Scout car                     (Saved)");
-    EXPECT_EQ(host.row(19), "              S             Save design & profile (A:\\SCOUT.MTD)");
+    EXPECT_EQ(host.row(12).substr(38), "S   Save design & profile (A:\\SCOUT.MTD)");
 }
 
 } // namespace

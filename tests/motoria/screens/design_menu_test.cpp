@@ -23,13 +23,17 @@ TEST_F(DesignMenu, ShowsTheDesignTheFitAndTheEntries) {
     EXPECT_EQ(run_design_menu(host.context, session), MenuExit::post_design);
     EXPECT_EQ(host.row(5), "                       MOTORIA v3.2 Vehicle Design Menu");
     EXPECT_EQ(host.row(6), "Name: Scout car                     (Not saved)");
-    EXPECT_EQ(host.row(9), "              Press         Action");
-    EXPECT_EQ(host.row(10), "              1             Name, TL and class");
-    EXPECT_EQ(host.row(15), "              6             Crew, seats and accommodation");
-    EXPECT_EQ(host.row(18), "              U             Undo");
-    EXPECT_EQ(host.console.screen().cell(18, 29).fg, standutl::colour::grey);
-    EXPECT_EQ(host.row(21), "              P             Post-design");
-    EXPECT_EQ(host.row(22), "              Q             Quit");
+    // The groups of choices on the left, what is done with the design on the right.
+    EXPECT_EQ(host.row(9), "  Key Choices                         Key Action");
+    EXPECT_EQ(host.row(10), "  1   Name, TL and class              N   New design");
+    EXPECT_EQ(host.row(11), "  2   Chassis                         U   Undo");
+    EXPECT_EQ(host.console.screen().cell(11, 43).fg, standutl::colour::grey);
+    EXPECT_EQ(host.row(15), "  6   Crew, seats and accommodation   Q   Quit");
+    EXPECT_EQ(host.row(16), "  7   Sensors, comms and EM mask");
+    EXPECT_EQ(host.row(17), "  8   Weapons");
+    EXPECT_EQ(host.row(18), "  9   Defences");
+    EXPECT_EQ(host.row(19), "  C   Capabilities and endurance");
+    EXPECT_EQ(host.row(20), "  F   Custom features");
     EXPECT_EQ(host.row(24), "Press the key of an entry   +: boss key");
 }
 
@@ -52,7 +56,7 @@ TEST_F(DesignMenu, UndoTakesBackTheLastChangeAndTheHeaderFollows) {
     EXPECT_EQ(run_design_menu(host.context, session), MenuExit::post_design);
     EXPECT_EQ(state.design.slot(slot::chassis).value1, 10);
     EXPECT_EQ(host.row(2).substr(0, 24), "AVAIL      135.0 ( 10.0)");
-    EXPECT_EQ(host.row(18), "              U             Undo");
+    EXPECT_EQ(host.row(11).substr(38), "U   Undo");
 }
 
 TEST_F(DesignMenu, TheHeaderShowsTheFiguresAfterAChange) {
@@ -60,7 +64,7 @@ TEST_F(DesignMenu, TheHeaderShowsTheFiguresAfterAChange) {
     host.console.key("p");
     run_design_menu(host.context, session);
     EXPECT_EQ(host.row(2).substr(0, 24), "AVAIL      405.0 ( 30.0)");
-    EXPECT_EQ(host.row(18), "              U             Undo (1 change)");
+    EXPECT_EQ(host.row(11).substr(38), "U   Undo (1 change)");
 }
 
 TEST_F(DesignMenu, QuittingAnUnsavedDesignAsksFirst) {
