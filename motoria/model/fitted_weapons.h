@@ -32,7 +32,7 @@ std::string weapon_summary(const motpost::WeaponRecord& weapon,
                            const motpost::Catalogue& catalogue);
 
 void remove_feature(motpost::DesignRecord& design, int feature);
-// "Winch x 1, 0.5 kl, 0.3 tons, Cr 4000, 0.002 MW each", or "(empty)".
+// "Winch x 1, .5 kl, .3 tons, Cr 4000, .002 MW each", or "(empty)".
 std::string feature_summary(const motpost::SlotRecord& feature);
 
 } // namespace motoria

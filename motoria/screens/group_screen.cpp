@@ -24,7 +24,7 @@ constexpr std::string_view back_entry = "Back to the design menu";
 constexpr std::string_view keys =
     "Up/Down: move   Enter: change   PgUp/PgDn or the last entry: back   Q: quit";
 constexpr std::string_view page_keys =
-    "Up/Down: move   Enter: change   PgUp/PgDn: other pages   last entry: back   Q: quit";
+    "Up/Down: move   Enter: change   PgUp/PgDn: other pages   last entry: back";
 constexpr std::string_view class_question =
     "A new class clears what only the other classes use. Change it?";
 
@@ -103,8 +103,9 @@ void change_number(standutl::Context& context, DesignSession& session, const Cho
 
 // A craft's weapon that goes inside again needs a volume: one that has none to take is told.
 void tell_volume_wanted(standutl::Context& context, const DesignSession& session,
-                        const Choice& choice) {
-    if (choice.kind == ChoiceKind::outside_mount && value_of(choice, session.design()) == 1) {
+                        const Choice& choice, float wanted) {
+    if (choice.kind == ChoiceKind::outside_mount && wanted == 0 &&
+        value_of(choice, session.design()) == 1) {
         tell(context, "Type the weapon's volume: it is carried inside once it has one");
     }
 }
@@ -117,11 +118,11 @@ void change_word(standutl::Context& context, DesignSession& session, const Choic
     if (chosen == place) {
         return;
     }
+    const float wanted = choice.first_word_value + static_cast<float>(chosen - 1);
     session.change([&](motpost::DesignRecord& design) {
-        set_value(choice, design, session.catalogue(),
-                  choice.first_word_value + static_cast<float>(chosen - 1));
+        set_value(choice, design, session.catalogue(), wanted);
     });
-    tell_volume_wanted(context, session, choice);
+    tell_volume_wanted(context, session, choice, wanted);
 }
 
 void open_entry_list(standutl::Context& context, DesignSession& session, const Choice& choice) {

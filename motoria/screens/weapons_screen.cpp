@@ -20,7 +20,7 @@ constexpr int list_col = 2;
 constexpr int mark_col = 70;
 constexpr std::string_view title = "Weapons";
 constexpr std::string_view keys =
-    "Up/Down: move   Enter: change, move or remove   PgUp/PgDn or the last entry: back";
+    "Up/Down: move   Enter: change, move or remove   PgUp/PgDn or last entry: back";
 constexpr std::string_view fit_entry = "Fit a weapon from the table";
 constexpr std::string_view type_entry = "Type in a weapon";
 constexpr std::string_view back_entry = "Back to the design menu";

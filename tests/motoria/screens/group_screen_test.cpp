@@ -126,5 +126,64 @@ TEST_F(GroupScreen, ACraftsCrewScreenHasItsAccommodationAndFiveRoles) {
     EXPECT_EQ(state.design.slot(slot::craft_crew).value1, 2);
 }
 
+// Two radars (Cr 5000 each) and a radio (Cr 1000): the cost of slot 8; the EM mask fitted.
+TEST_F(GroupScreen, SensorsAndCommunicatorsAreFittedAPageAtATimeWithTheEmMask) {
+    state.design.tl = 9;
+    state.catalogue.sensors.entry(fixture::sensor::radar)->code = "C";
+    host.console.key(keys::enter).key(keys::enter).keys("2").key(keys::enter);
+    host.console.key(keys::end).key(keys::enter);
+    host.console.key(keys::down).key(keys::enter).key(keys::enter).keys("1").key(keys::enter);
+    host.console.key(keys::end).key(keys::enter);
+    host.console.key(keys::down).key(keys::enter).key(keys::right).key(keys::enter);
+    host.console.key(keys::page_down);
+    show_group_screen(host.context, session, electronics_group());
+    EXPECT_EQ(state.design.sensor_choices[fixture::sensor::radar], 2);
+    EXPECT_EQ(state.design.communicator_choices[fixture::radio], 1);
+    EXPECT_EQ(state.design.slot(slot::em_mask).value1, 1);
+    EXPECT_FLOAT_EQ(state.design.slot(slot::sensors).cost, 11000);
+    EXPECT_EQ(host.row(7), " Sensors                         2 fitted");
+    EXPECT_EQ(host.row(8), " Communicators                   1 fitted");
+    EXPECT_EQ(host.row(9), " EM mask                         Yes");
+    EXPECT_EQ(session.changes_to_undo(), 3u);
+}
+
+TEST_F(GroupScreen, ASensorAboveTheTlIsMarkedOnItsPage) {
+    state.design.tl = 9;
+    state.catalogue.sensors.entry(fixture::sensor::radar)->code = "C";
+    host.console.key(keys::enter).key(keys::enter).keys("1").key(keys::enter);
+    EXPECT_THROW(show_group_screen(host.context, session, electronics_group()),
+                 standutl::ScriptExhausted);
+    EXPECT_EQ(host.row(5), "                       Sensors of several bands (1 of 6)");
+    EXPECT_EQ(host.row(7), " Radar                TL C       1                         above TL");
+    EXPECT_EQ(host.console.screen().cell(7, 60).fg, above_tl_colour);
+    EXPECT_EQ(host.row(8), " Ladar                TL -       0");
+    EXPECT_EQ(host.row(24),
+              "Up/Down: move   Enter: change   PgUp/PgDn: other pages   last entry: back");
+}
+
+TEST_F(GroupScreen, TheTenAccessoriesAreFittedEachWithItsCount) {
+    host.console.key(keys::enter).keys("3").key(keys::enter).key(keys::page_down);
+    show_group_screen(host.context, session, defences_group());
+    EXPECT_EQ(state.design.accessory_choices[fixture::ammunition_rack], 3);
+    EXPECT_FLOAT_EQ(state.design.slot(slot::weapons).volume, 1.5f);
+    EXPECT_EQ(host.row(7), " Ammunition rack                 3");
+    EXPECT_EQ(host.row(17), " Back to the design menu");
+}
+
+TEST_F(GroupScreen, ExtendedEnduranceOffersWhatItLeavesOut) {
+    state.catalogue.endurance_items = {"", "Sensors & comms", "EM mask", "Weapons",
+                                       "Custom features"};
+    // Extended endurance (the second entry of a vehicle's), Yes; then the first item left out.
+    host.console.key(keys::down).key(keys::enter).key(keys::right).key(keys::enter);
+    host.console.key(keys::down).key(keys::enter).key(keys::right).key(keys::enter);
+    host.console.key(keys::page_down);
+    show_group_screen(host.context, session, capabilities_group());
+    EXPECT_EQ(state.design.slot(slot::extended_endurance).value5, 1);
+    EXPECT_EQ(state.design.slot(slot::extended_endurance).value1, 1);
+    EXPECT_EQ(host.row(7), " Auxiliary water propulsion      No");
+    EXPECT_EQ(host.row(9), " Leaves out: Sensors & comms     Yes");
+    EXPECT_EQ(host.row(12), " Leaves out: Custom features     No");
+}
+
 } // namespace
 } // namespace motoria
