@@ -152,6 +152,32 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     session.send_keys({"Down", "Down"});
     type_value(session, "1", "Driver                          1");
     back_to_menu(session);
+
+    // A radar and a radio, each the first of its page, then back.
+    open(session, "7", "Sensors, communicators and EM mask");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Sensors: active radar")) << session.screen();
+    type_value(session, "1", "Radar 1km            TL 5       1");
+    session.send_keys({"End", "Enter"});
+    ASSERT_TRUE(session.wait_for("Sensors                         1 fitted")) << session.screen();
+    session.send_keys({"Down", "Enter"});
+    ASSERT_TRUE(session.wait_for("Communicators (1 of 3)")) << session.screen();
+    type_value(session, "1", "Radio 3km            TL 5       1");
+    session.send_keys({"End", "Enter"});
+    ASSERT_TRUE(session.wait_for("Communicators                   1 fitted")) << session.screen();
+    back_to_menu(session);
+
+    // The table's first weapon, with a stabilizer of level 1.
+    open(session, "8", "Weapons");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Fit a weapon from the table")) << session.screen();
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Weapon 1: Rifle-calibre machinegun")) << session.screen();
+    session.send_keys({"Down", "Down", "Down", "Down"});
+    type_value(session, "1", "Stabilizer level                1");
+    session.send_keys({"PgDn"});
+    ASSERT_TRUE(session.wait_for("Rifle-calibre machinegun x 1, stabilizer 1")) << session.screen();
+    back_to_menu(session);
     ASSERT_TRUE(session.wait_for("The design fits")) << session.screen();
     save_as(session, "runabout");
 
@@ -205,6 +231,27 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     }
     type_value(session, "1", "Pilot                           1");
     back_to_menu(session);
+
+    // A winch of its own: the first custom feature.
+    open(session, "f", "Custom features");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Custom feature 1")) << session.screen();
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Name:")) << session.screen();
+    session.type("Winch");
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Name                            Winch")) << session.screen();
+    session.send_keys({"Down", "Down"});
+    type_value(session, "1", "Number fitted                   1");
+    session.send_keys({"Down"});
+    type_value(session, "0.5", "Volume each (kl)                .5");
+    session.send_keys({"Down"});
+    type_value(session, "0.2", "Weight each (tons)              .2");
+    session.send_keys({"Down"});
+    type_value(session, "3000", "Cost each (Cr)                  3000");
+    session.send_keys({"PgDn"});
+    ASSERT_TRUE(session.wait_for("1. Winch x 1")) << session.screen();
+    back_to_menu(session);
     ASSERT_TRUE(session.wait_for("The design fits")) << session.screen();
     save_as(session, "gnat");
 
@@ -231,18 +278,28 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     // Wheels: 2 kl, 0.2 t, Cr 600, capacity (the lift) 5 t.
     // Seats: 2 adequate: 2 x 3 = 6 kl, 0.04 t, Cr 200.
     // Panels: no computer, control points 1: one mechanical panel, 0.05 kl, 0.02 t, Cr 50.
-    // Used: 0.8 + 2 + 2 + 6 + 0.05 = 10.85 kl; 0.72 + 2.4 + 0.8 + 0.2 + 0.04 + 0.02 = 4.18 t;
-    //   Cr 2025 + 4000 + 200 + 600 + 200 + 50 = 7075.
-    // Speed: x = (5 / 4.18 - 1) x 200 = 39.234; 2.5 x + 5 = 103.1 km/h, / 1.6 = 64.4 mph;
-    //   excess 5 / 4.18 - 1 = 0.20 g. Agility FIX(0.3 / (4.18 - 0.8) x 5.4) = 0.
-    // Cargo: 27 - 10.85 = 16.15 kl, / 13.5 = 1.20 tons.
-    expect_lines_in_order(read_file(drive_a.path() / "runabout.mtp"),
-                          {"VEHICLE ID:     Runabout                        TL 8  Cr7,075.0",
-                           "Displacement=2, Config=Unstreamlined", "Loaded=    4.18 tons",
-                           "Diesel engine=.3 MW, Duration=10 hrs", "Wheels  Thrust=5 tons 0.20g",
-                           "Max speed=  103.1 Kph/   64.4 Mph", "Agility= 0", "Crew= 1 Driver=1",
-                           "Adequate=2", "Fuel=Hydrocarbons .8 Kl  Full tank Cr200",
-                           "Cargo=   16.15Kl/    1.20 tons"});
+    // Radar 1km: 0.02 kl, 0.01 t, Cr 2000, 0.001 MW. Radio 3km at TL 8: divided by |5 - 8| x 15 =
+    //   45: 0.02 / 45 = 0.00044 kl, 0.01 / 45 = 0.00022 t, 0.001 / 45 MW, Cr 100 (not divided).
+    // Rifle-calibre machinegun: 0.08 kl, 0.03 t, Cr 800; stabilizer level 1: 0.2 x 0.08 =
+    //   0.016 kl at Cr 5000 a kl, Cr 80.
+    // Used: 0.8 + 2 + 2 + 6 + 0.05 + 0.02044 + 0.096 = 10.96644 kl;
+    //   0.72 + 2.4 + 0.8 + 0.2 + 0.04 + 0.02 + 0.01022 + 0.03 = 4.22022 t;
+    //   Cr 2025 + 4000 + 200 + 600 + 200 + 50 + 2100 + 880 = 10055, shown as KCr 10.1.
+    // Speed: x = (5 / 4.22022 - 1) x 200 = 36.954; 2.5 x + 5 = 97.4 km/h, / 1.6 = 60.9 mph;
+    //   excess 5 / 4.22022 - 1 = 0.18 g. Agility FIX(0.299 / (4.22 - 0.8) x 5.4) = 0.
+    // Sensors: band 1 (active) at 1, "Basic".
+    // Cargo: 27 - 10.96644 = 16.03 kl, / 13.5 = 1.19 tons.
+    expect_lines_in_order(
+        read_file(drive_a.path() / "runabout.mtp"),
+        {"VEHICLE ID:     Runabout                        TL 8  KCr   10.1",
+         "Displacement=2, Config=Unstreamlined", "Loaded=    4.22 tons",
+         "Diesel engine=.3 MW, Duration=10 hrs", "Wheels  Thrust=5 tons 0.18g",
+         "Max speed=   97.4 Kph/   60.9 Mph", "Agility= 0",
+         "COMMUNICATIONS: Radio 3km           x 1", "SENSORS:        Radar 1km           x 1",
+         "AOS/AOP=B",
+         "Rifle-calibre machinegun   1      2/2     2D     800m     1     0     L   15",
+         "TL 6 stabilizer (20Kph)", "Crew= 1 Driver=1", "Adequate=2",
+         "Fuel=Hydrocarbons .8 Kl  Full tank Cr200", "Cargo=   16.03Kl/    1.19 tons"});
 
     // The gnat by hand, TL 9, era "Composite" (weight 1, cost 0.9); an airframe (factor 1.6).
     // Hull: AV 27 kl; 0.6 t; 2700 x 1.6 x 0.9 = Cr 3888.
@@ -253,18 +310,47 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     //   for nothing on a craft).
     // Accommodation: 2 cramped seats: 2 kl, 0.1 t, Cr 400.
     // Panels: one mechanical panel, a tenth on a craft: 0.005 kl, 0.002 t, Cr 5.
-    // Used: 6 + 0.368 + 2 + 0.005 = 8.373 kl; 0.6 + 1.84 + 1 + 0.368 + 0.1 + 0.002 = 3.91 t;
-    //   Cr 3888 + 43200 + 92 + 400 + 5 = 47585.
-    // Speed: x = 17.28 / 3.91 - 1 = 3.419; 60 x (2 + FIX((341.9 - 10) / 5)) = 4080, x 0.25 =
-    //   1020 km/h, 637.5 mph; excess 3.42 g. Agility FIX(10.2 + 3.42 + 1) = 14, held at 6.
-    // Cargo: 27 - 8.373 = 18.627 kl, / 13.5 = 1.38 tons.
-    expect_lines_in_order(
-        read_file(drive_a.path() / "gnat.mtp"),
-        {"HELICOPTER ID:  Gnat                            TL 9  KCr   47.6",
-         "Displacement=2, Config=Airframe", "Loaded=    3.91 tons", "1 MW, Duration=4 hrs",
-         "Piston rotor x 2 Main & Tail Rotor", "Lift=17.28 tons 3.42g",
-         "Max speed=1,020.0 Kph/  637.5 Mph", "Agility= 6", "Crew= 1 Pilot=1", "Cramped seat=2",
-         "Fuel=Hydrocarbons .368 Kl  Full tank Cr92", "Cargo=   18.63Kl/    1.38 tons"});
+    // The winch: 0.5 kl, 0.2 t, Cr 3000.
+    // Used: 6 + 0.368 + 2 + 0.005 + 0.5 = 8.873 kl;
+    //   0.6 + 1.84 + 1 + 0.368 + 0.1 + 0.002 + 0.2 = 4.11 t; Cr 3888 + 43200 + 92 + 400 + 5 +
+    //   3000 = 50585.
+    // Speed: x = 17.28 / 4.11 - 1 = 3.204; 60 x (2 + FIX((320.4 - 10) / 5)) = 3840, x 0.25 =
+    //   960 km/h, 600 mph; excess 3.20 g. Agility FIX(9.6 + 3.2 + 1) = 13, held at 6.
+    // Cargo: 27 - 8.873 = 18.127 kl, / 13.5 = 1.34 tons.
+    expect_lines_in_order(read_file(drive_a.path() / "gnat.mtp"),
+                          {"HELICOPTER ID:  Gnat                            TL 9  KCr   50.6",
+                           "Displacement=2, Config=Airframe", "Loaded=    4.11 tons",
+                           "1 MW, Duration=4 hrs", "Piston rotor x 2 Main & Tail Rotor",
+                           "Lift=17.28 tons 3.20g", "Max speed=  960.0 Kph/  600.0 Mph",
+                           "Agility= 6", "Crew= 1 Pilot=1", "Cramped seat=2",
+                           "Fuel=Hydrocarbons .368 Kl  Full tank Cr92",
+                           "Cargo=   18.13Kl/    1.34 tons", "Winch               x 1"});
+}
+
+// A sample design opened in the design program and saved over itself unchanged: the same file,
+// byte for byte.
+TEST_F(DesigningVehicles, ASampleOpenedAndSavedUnchangedIsTheSameFile) {
+    const fs::path sample = fs::path(SAMPLE_DATA_DIR) / "designs" / "LANCER.MTD";
+    fs::copy_file(sample, drive_a.path() / "LANCER.MTD");
+    TmuxSession session(
+        terminal_checked_command(program_path("motoria"), (drive_a.path() / "LANCER.MTD").string()),
+        options);
+    ASSERT_TRUE(session.wait_for("Name: Lancer Grav Gunship")) << session.screen();
+    ASSERT_TRUE(session.wait_for("(Saved)")) << session.screen();
+    session.send_keys({"s"});
+    ASSERT_TRUE(session.wait_for("Select disk drive")) << session.screen();
+    session.send_keys({"Enter"});
+    ASSERT_TRUE(session.wait_for("Total files:")) << session.screen();
+    // The list stands on its last entry, below the file.
+    session.send_keys({"Up", "Up", "Up", "Enter"});
+    ASSERT_TRUE(session.wait_for("Overwrite file A:\\LANCER.MTD")) << session.screen();
+    session.send_keys({"Right", "Enter"});
+    ASSERT_TRUE(session.wait_for("(Saved)")) << session.screen();
+    ASSERT_TRUE(session.wait_for("Save design & profile (A:\\LANCER.MTD)")) << session.screen();
+    session.send_keys({"q"});
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+    EXPECT_EQ(read_file(drive_a.path() / "LANCER.MTD"), read_file(sample));
+    EXPECT_TRUE(fs::exists(drive_a.path() / "LANCER.MTP"));
 }
 
 } // namespace
