@@ -2,7 +2,7 @@
 
 #include "motpost/screens/program_chain.h"
 #include "motpost/screens/status_header.h"
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/format/number_text.h"
 
@@ -41,19 +41,17 @@ void draw_stand_in_screen(standutl::Context& context, const motpost::DesignRecor
 
 StandInChoice show_stand_in_screen(standutl::Context& context, const motpost::DesignRecord& design,
                                    const motpost::Catalogue& catalogue) {
-    context.lib.menu_choice = 1;
     for (;;) {
         draw_stand_in_screen(context, design, catalogue);
-        context.lib.menu_word.clear();
-        standutl::option_line(context, "Return to post-design menu/Quit");
-        if (context.lib.menu_choice == 1) {
+        const standutl::Choice choice =
+            standutl::choose_option(context, "Return to post-design menu/Quit");
+        if (choice.is(1)) {
             return StandInChoice::return_to_post_design;
         }
-        if (context.lib.menu_choice == 2) {
+        if (choice.is(2)) {
             return StandInChoice::quit;
         }
         // PgUp or PgDn: the screen again.
-        context.lib.menu_choice = 1;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "motpost/screens/notes_and_profile.h"
 #include "motpost/screens/status_header.h"
 #include "motpost/screens/working_directory.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/key_wait.h"
-#include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/host/work_recovery.h"
 #include "standutl/program_flow.h"
@@ -31,8 +31,8 @@ constexpr int message_row = 6;
 constexpr std::string_view quit_question = "The design is not saved. Quit anyway?";
 // "No" first, so that Enter alone keeps the design.
 constexpr std::string_view quit_answers = "No/Yes";
-constexpr double keep_design = 1;
-constexpr double quit_anyway = 2;
+constexpr int keep_design = 1;
+constexpr int quit_anyway = 2;
 
 // What a menu row adds in brackets, when it is there.
 enum class RowNote { none, profile, notes, design_file, working_directory };
@@ -167,10 +167,8 @@ bool quit_confirmed(standutl::Context& context, const PostDesignRun& run) {
     context.console.set_colour(colour::red);
     context.console.print_text(quit_question);
     context.console.set_colour(colour::white);
-    context.lib.menu_choice = keep_design;
-    context.lib.menu_word.clear();
-    standutl::option_line(context, quit_answers);
-    return context.lib.menu_choice == quit_anyway;
+    return standutl::choose_option(context, quit_answers, {.highlighted = keep_design})
+        .is(quit_anyway);
 }
 
 // One choice of the menu; false for "Main Menu".
