@@ -1,14 +1,19 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, when they are missing.
+# Installs the Debian packages the build and the tests need, when they are missing; with --bench
+# also those of the benchmarks.
 # Without the rights to install, it prints the one line to run instead.
 set -e
 
 # libclang-rt-dev: clang's runtime libraries, libFuzzer's among them (make fuzz).
 packages="cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config libncurses-dev libgtest-dev \
-libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
+libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib python3-markdown"
 # Wanted but not needed: the browser tests are skipped without Chromium, and without pdftotext
 # (poppler-utils) the print test leaves out whether a table is split across pages.
 optional="chromium poppler-utils"
+# hyperfine: for the whole-process benchmarks (bench/floors.sh) only; the tests never need it.
+if [ "$1" = "--bench" ]; then
+    packages="$packages hyperfine"
+fi
 
 missing_of() {
     for p in "$@"; do

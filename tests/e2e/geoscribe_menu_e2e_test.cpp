@@ -1,6 +1,6 @@
 // geoscribe's main menu on a real terminal: drawn, blanked by the boss key, left by "Q" with the
 // terminal as it was; a small terminal gets a note; a signal also restores the terminal; a waiting
-// program uses no CPU.
+// program uses no CPU and sleeps until a key or a signal comes.
 #include "tmux_session.h"
 
 #include <csignal>
@@ -91,6 +91,33 @@ TEST(GeoscribeMenu, AWaitingProgramUsesNoCpu) {
     EXPECT_LE(cpu_ticks(pid) - before, 5);
     session.send_keys({"Q"});
     EXPECT_TRUE(session.wait_for("EXIT-STATUS 0")) << session.screen();
+}
+
+long wake_ups(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+            return std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return -1;
+}
+
+// A program waiting for a key sleeps until something comes: no wake-up in the wait, and a stop
+// signal still ends it at once.
+TEST(GeoscribeMenu, AWaitingProgramSleepsAndAStopSignalEndsItAtOnce) {
+    TmuxSession session(wrapped_geoscribe());
+    ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();
+    const long pid = program_pid(session);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(300ms); // the menu drawn and the wait begun
+    const long before = wake_ups(pid);
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(wake_ups(pid), before);
+    const auto signalled = std::chrono::steady_clock::now();
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ASSERT_TRUE(session.wait_for("EXIT-STATUS 143")) << session.screen();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 2s);
 }
 
 // A terminal type that is unknown, or known but unable to place the cursor, is refused with a

@@ -141,6 +141,11 @@ TmuxSession::TmuxSession(const std::string& command, SessionOptions options)
                                         "set -g escape-time 0\n"
                                         "set -g history-limit 0\n");
     std::string script = "cd " + shell_quote(directory_.string()) + " && ";
+    // A design kept on a stop goes to the user's state directory: each session has its own, so
+    // that no run finds what another left, and the tester's own is never touched.
+    if (!options.environment.contains("XDG_STATE_HOME")) {
+        options.environment["XDG_STATE_HOME"] = (scratch_.path() / "state").string();
+    }
     for (const auto& [name, value] : options.environment) {
         script += "export " + name + "=" + shell_quote(value) + "; ";
     }

@@ -1,6 +1,8 @@
 #include "standutl/format/cp437.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace standutl::cp437 {
@@ -72,6 +74,24 @@ void append_utf8(std::string& out, char32_t code) {
     }
 }
 
+// The end of the run of ASCII bytes (below 0x80) that starts at pos, eight bytes at a time: texts
+// are nearly all ASCII, and a run passes through every conversion unchanged.
+std::size_t ascii_run_end(std::string_view text, std::size_t pos) {
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    while (pos + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & high_bits) != 0) {
+            break;
+        }
+        pos += sizeof word;
+    }
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) {
+        ++pos;
+    }
+    return pos;
+}
+
 // The bits a lead byte of each length keeps, and the smallest code that needs that length.
 struct Utf8Form {
     unsigned char value_mask;
@@ -120,14 +140,15 @@ char from_unicode(char32_t code) {
 std::string to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
         // Plain ASCII, tab and control bytes pass through unchanged in files.
-        if (byte < 0x80) {
-            out += c;
-        } else {
-            append_utf8(out, unicode_of_byte[byte]);
+        const std::size_t run_end = ascii_run_end(text, pos);
+        out.append(text, pos, run_end - pos);
+        if (run_end < text.size()) {
+            append_utf8(out, unicode_of_byte[static_cast<unsigned char>(text[run_end])]);
         }
+        pos = run_end + 1;
     }
     return out;
 }
@@ -137,6 +158,12 @@ std::string from_utf8(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
+        const std::size_t run_end = ascii_run_end(utf8, pos);
+        out.append(utf8, pos, run_end - pos);
+        pos = run_end;
+        if (pos == utf8.size()) {
+            break;
+        }
         char32_t code = 0;
         const std::size_t length = decode_utf8(utf8, pos, code);
         if (length == 0) {
@@ -179,7 +206,7 @@ std::optional<char32_t> utf8_character(std::string_view bytes) {
 
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
+    while ((pos = ascii_run_end(bytes, pos)) < bytes.size()) {
         char32_t code = 0;
         const std::size_t length = decode_utf8(bytes, pos, code);
         if (length == 0) {

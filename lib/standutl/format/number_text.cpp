@@ -1,7 +1,9 @@
 #include "standutl/format/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -9,22 +11,56 @@ namespace standutl {
 namespace {
 
 constexpr int significant_digits = 7;
+constexpr int most_digits = 9; // nine digits bring any float back
 
 struct Decimal {
-    std::string digits; // significant digits, no trailing zeros, at least one digit
-    int exponent = 0;   // the power of ten of the first digit
+    char digits[most_digits]; // significant digits, no trailing zeros, at least one digit
+    int count = 0;
+    int exponent = 0; // the power of ten of the first digit
 };
 
-// The magnitude as at most `digits` significant digits.
-Decimal significant(double magnitude, int digits) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, magnitude);
-    const std::string text = buffer; // d.dddddde+XX
+// The digits of a whole magnitude below ten million: all of them, exactly.
+Decimal small_whole(double magnitude) {
+    char buffer[8];
+    char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint32_t>(magnitude)).ptr;
     Decimal decimal;
-    decimal.digits = text.substr(0, 1) + (digits > 1 ? text.substr(2, digits - 1) : "");
-    decimal.exponent = std::atoi(text.c_str() + text.find('e') + 1);
-    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
-        decimal.digits.pop_back();
+    decimal.exponent = static_cast<int>(end - buffer) - 1;
+    while (end - buffer > 1 && end[-1] == '0') {
+        --end;
+    }
+    decimal.count = static_cast<int>(end - buffer);
+    std::copy(buffer, end, decimal.digits);
+    return decimal;
+}
+
+// The magnitude (finite, above zero) rounded to `digits` significant digits, as the C library's
+// "%.*e" rounds it: from the double's exact binary value, ties to even.
+Decimal significant(double magnitude, int digits) {
+    if (digits >= significant_digits && magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+        return small_whole(magnitude);
+    }
+    char buffer[40]; // d.dddddddde+XXX
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    Decimal decimal;
+    const char* place = buffer;
+    decimal.digits[decimal.count++] = *place++;
+    if (*place == '.') {
+        for (++place; *place != 'e'; ++place) {
+            decimal.digits[decimal.count++] = *place;
+        }
+    }
+    const bool negative_exponent = place[1] == '-';
+    for (place += 2; place < end; ++place) {
+        decimal.exponent = decimal.exponent * 10 + (*place - '0');
+    }
+    if (negative_exponent) {
+        decimal.exponent = -decimal.exponent;
+    }
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') {
+        --decimal.count;
     }
     return decimal;
 }
@@ -33,31 +69,43 @@ Decimal seven_digits(double magnitude) {
     return significant(magnitude, significant_digits);
 }
 
-std::string fixed_form(const Decimal& d) {
-    const int count = static_cast<int>(d.digits.size());
+void append_fixed_form(std::string& text, const Decimal& d) {
     if (d.exponent < 0) {
-        return "." + std::string(-d.exponent - 1, '0') + d.digits;
+        text += '.';
+        text.append(-d.exponent - 1, '0');
+        text.append(d.digits, d.count);
+        return;
     }
     const int integer_digits = d.exponent + 1;
-    if (count <= integer_digits) {
-        return d.digits + std::string(integer_digits - count, '0');
+    if (d.count <= integer_digits) {
+        text.append(d.digits, d.count);
+        text.append(integer_digits - d.count, '0');
+        return;
     }
-    return d.digits.substr(0, integer_digits) + "." + d.digits.substr(integer_digits);
+    text.append(d.digits, integer_digits);
+    text += '.';
+    text.append(d.digits + integer_digits, d.count - integer_digits);
 }
 
-std::string exponent_form(const Decimal& d) {
-    std::string text = d.digits.substr(0, 1);
-    if (d.digits.size() > 1) {
-        text += "." + d.digits.substr(1);
+// "d.dddE+XX": the exponent's sign always, and at least two of its digits.
+void append_exponent_form(std::string& text, const Decimal& d) {
+    text += d.digits[0];
+    if (d.count > 1) {
+        text += '.';
+        text.append(d.digits + 1, d.count - 1);
     }
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
-                  std::abs(d.exponent));
-    return text + exponent;
+    text += 'E';
+    text += d.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(d.exponent);
+    if (magnitude < 10) {
+        text += '0';
+    }
+    char exponent[8];
+    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, magnitude).ptr);
 }
 
 int fixed_digit_places(const Decimal& d) {
-    const int count = static_cast<int>(d.digits.size());
+    const int count = d.count;
     if (d.exponent < 0) {
         return -d.exponent - 1 + count;
     }
@@ -119,45 +167,83 @@ double parse_prefix(std::string_view number) {
     return std::isfinite(value) ? value : 0.0;
 }
 
-// The bare text of a value from its decimal digits: the fixed form while it needs no more digit
-// places than `digits`, the exponent form beyond.
-std::string bare_text(double value, const Decimal& decimal, int digits) {
-    std::string text =
-        fixed_digit_places(decimal) <= digits ? fixed_form(decimal) : exponent_form(decimal);
-    return value < 0 ? "-" + text : text;
+// The text of a value from its decimal digits: the fixed form while it needs no more digit
+// places than `digits`, the exponent form beyond; "-" first for a negative value, and a blank
+// in its place for another when the sign place is asked for.
+enum class SignPlace { none, blank };
+
+std::string signed_text(double value, const Decimal& decimal, int digits, SignPlace sign_place,
+                        std::string_view after = {}) {
+    std::string text;
+    text.reserve(24);
+    if (value < 0) {
+        text += '-';
+    } else if (sign_place == SignPlace::blank) {
+        text += ' ';
+    }
+    if (fixed_digit_places(decimal) <= digits) {
+        append_fixed_form(text, decimal);
+    } else {
+        append_exponent_form(text, decimal);
+    }
+    text += after;
+    return text;
 }
 
-std::string with_sign_place(std::string bare) {
-    return bare.front() == '-' ? bare : " " + bare;
+std::string seven_digit_text(double value, SignPlace sign_place, std::string_view after = {}) {
+    if (!std::isfinite(value) || value == 0.0) {
+        std::string zero(sign_place == SignPlace::blank ? " 0" : "0");
+        return zero += after;
+    }
+    return signed_text(value, seven_digits(std::fabs(value)), significant_digits, sign_place,
+                       after);
 }
 
-// The fewest significant digits, 7 to 9, whose decimal reads back to the same float.
+// True when the value's decimal of `digits` significant digits reads back to the same float.
+bool reads_back(float value, int digits) {
+    char buffer[40];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    float read = 0.0f;
+    const std::from_chars_result result = std::from_chars(buffer, end, read);
+    return result.ec == std::errc{} && read == value;
+}
+
+// The digits of the shortest decimal that reads back to the float.
+int shortest_digits(float value) {
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                              std::chars_format::scientific)
+                    .ptr;
+    const char* mark = std::find(buffer, end, 'e');
+    return static_cast<int>(mark - buffer) - (mark - buffer > 1 ? 1 : 0);
+}
+
+// The fewest significant digits, 7 to 9, whose rounded decimal reads back to the same float. No
+// decimal of fewer digits than the shortest one reads back, so the search starts there.
 int round_trip_digits(float value) {
-    for (int digits = significant_digits; digits < 9; ++digits) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) {
+    for (int digits = std::max(significant_digits, shortest_digits(value)); digits < most_digits;
+         ++digits) {
+        if (reads_back(value, digits)) {
             return digits;
         }
     }
-    return 9; // nine digits always bring a float back
+    return most_digits;
 }
 
 } // namespace
 
 std::string number_bare(double value) {
-    if (!std::isfinite(value) || value == 0.0) {
-        return "0";
-    }
-    return bare_text(value, seven_digits(std::fabs(value)), significant_digits);
+    return seven_digit_text(value, SignPlace::none);
 }
 
 std::string number_text(double value) {
-    return with_sign_place(number_bare(value));
+    return seven_digit_text(value, SignPlace::blank);
 }
 
 std::string number_item(double value) {
-    return number_text(value) + " ";
+    return seven_digit_text(value, SignPlace::blank, " ");
 }
 
 // A float is exactly representable as a double, so its 7 digits are those of the float's own value.
@@ -179,16 +265,27 @@ std::string number_item_round_trip(float value) {
     }
     const int digits = round_trip_digits(value);
     const double magnitude = std::fabs(static_cast<double>(value));
-    return with_sign_place(bare_text(value, significant(magnitude, digits), digits)) + " ";
+    return signed_text(value, significant(magnitude, digits), digits, SignPlace::blank, " ");
 }
 
 double round7(double value) {
     if (!std::isfinite(value) || value == 0.0) {
         return value;
     }
+    if (std::fabs(value) < 1e7 && value == std::floor(value)) {
+        return value; // a whole number of at most seven digits is its own 7-digit form
+    }
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant_digits - 1, value);
-    return std::strtod(buffer, nullptr);
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                    std::chars_format::scientific, significant_digits - 1)
+                          .ptr;
+    double rounded = 0.0;
+    if (std::from_chars(buffer, end, rounded).ec != std::errc{}) {
+        // Below the smallest normal double: the C library's reading keeps what it can of it.
+        *end = '\0';
+        return std::strtod(buffer, nullptr);
+    }
+    return rounded;
 }
 
 double integer_part(double value) {

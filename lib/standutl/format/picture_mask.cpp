@@ -3,8 +3,9 @@
 #include "standutl/format/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <vector>
 
 namespace standutl {
@@ -101,24 +102,31 @@ std::vector<Token> parse_mask(std::string_view mask) {
     return tokens;
 }
 
-// The magnitude as decimal text "digits[.digits]", from the digits it is rounded from. A whole
-// double keeps all its digits, however many: the exact integer value it holds; a float is
-// rounded to 7 digits like any other figure.
-std::string magnitude_text(double magnitude, bool whole_keeps_digits) {
+} // namespace
+
+std::string mask_magnitude_text(double magnitude, bool whole_keeps_digits) {
     if (whole_keeps_digits && magnitude == std::floor(magnitude)) {
-        // The largest double has 309 digits.
-        char whole[320];
-        std::snprintf(whole, sizeof whole, "%.0f", magnitude);
-        return whole;
+        if (magnitude < 1e19) {
+            return std::to_string(static_cast<std::uint64_t>(magnitude));
+        }
+        char whole[320]; // the largest double has 309 digits
+        return {
+            whole,
+            std::to_chars(whole, whole + sizeof whole, magnitude, std::chars_format::fixed, 0).ptr};
     }
-    char buffer[64];
     const double rounded = round7(magnitude);
-    // 7 significant digits written out in fixed form; %.*f with enough places is exact for them.
+    // 7 significant digits written out in fixed form; with enough places that is exact for them.
     const int exponent = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(rounded)));
     const int places = std::max(0, 6 - exponent);
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, rounded);
-    return buffer;
+    char fixed[400];
+    const char* end =
+        std::to_chars(fixed, fixed + sizeof fixed, rounded, std::chars_format::fixed, places).ptr;
+    // The text stops at 63 characters, as it always has: only a magnitude below 1E-55 reaches
+    // that far, and its digits lie beyond any field's places.
+    return {fixed, std::min<std::size_t>(static_cast<std::size_t>(end - fixed), 63)};
 }
+
+namespace {
 
 // Rounds a non-negative decimal text half away from zero to the given fraction places.
 void round_decimal(std::string& integer, std::string& fraction, int places) {
@@ -161,7 +169,7 @@ std::string format_number(const NumberField& field, double value, bool whole_kee
     if (!std::isfinite(value)) {
         value = 0;
     }
-    const std::string text = magnitude_text(std::fabs(value), whole_keeps_digits);
+    const std::string text = mask_magnitude_text(std::fabs(value), whole_keeps_digits);
     const std::size_t point = text.find('.');
     std::string integer = point == std::string::npos ? text : text.substr(0, point);
     std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);

@@ -37,4 +37,8 @@ inline std::string format_using(std::string_view mask, float value) {
     return format_using(mask, values);
 }
 
+// The magnitude (not negative) as the decimal text "digits[.digits]" that a mask's field rounds:
+// all the digits of a whole double, otherwise the 7 significant digits of number text.
+std::string mask_magnitude_text(double magnitude, bool whole_keeps_digits);
+
 } // namespace standutl

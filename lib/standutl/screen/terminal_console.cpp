@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <optional>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -38,6 +41,11 @@ constexpr std::array fatal_signals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // Above 0 while a stop signal is only noted: in a wait, in curses, while suspended.
 std::atomic<int> signals_noted_only{0};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
+
+// The self-pipe of the stop signals: a handler that notes a signal also writes a byte into it,
+// and a key wait watches it together with the terminal, so that the wait ends however late in
+// it the signal comes, and an idle program sleeps until a key or a signal wakes it.
+std::array<int, 2> signal_pipe = {-1, -1};
 
 } // namespace
 
@@ -64,9 +72,29 @@ extern "C" void note_stop_signal(int number) {
         return;
     }
     caught_signal = number;
+    if (signal_pipe[1] >= 0) {
+        const int saved_errno = errno;
+        if (::write(signal_pipe[1], "!", 1) < 0) {
+            // A full pipe already wakes the wait.
+        }
+        errno = saved_errno;
+    }
+}
+
+void open_signal_pipe() {
+    if (signal_pipe[0] < 0 && ::pipe2(signal_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        signal_pipe = {-1, -1}; // waits then look at the signals every second instead
+    }
+}
+
+void drain_signal_pipe() {
+    char bytes[64];
+    while (signal_pipe[0] >= 0 && ::read(signal_pipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 void install_signal_handlers() {
+    open_signal_pipe();
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = note_stop_signal;
@@ -163,7 +191,8 @@ const OrdinaryKey ordinary_keys[] = {
 constexpr wchar_t ctrl_c = 3;
 constexpr int minimum_rows = ScreenGrid::rows;
 constexpr int minimum_cols = ScreenGrid::cols;
-constexpr int longest_single_wait_ms = 1000;
+// Without the signal pipe, a wait looks at the stop signals this often.
+constexpr int longest_wait_without_pipe_ms = 1000;
 // The bytes of one typed character come together: a character whose next byte is not there
 // within this time was cut short.
 constexpr int utf8_continuation_wait_ms = 50;
@@ -194,7 +223,16 @@ TerminalConsole::TerminalConsole() {
     set_up_colours();
     bind_modified_keys();
     install_signal_handlers();
+    write_each_screen_at_once();
     check_size();
+}
+
+// Until a program has once left curses and come back, ncurses (6.4) takes it for a low-level
+// terminfo user and writes its output at every cursor jump: some 80 writes for a menu. Leaving
+// and coming back before anything is drawn lets each refresh go to the terminal in one write.
+void TerminalConsole::write_each_screen_at_once() {
+    endwin();
+    refresh();
 }
 
 // A known type that cannot move the cursor to a cell (TERM=dumb, a printing terminal) would get
@@ -534,21 +572,45 @@ std::string TerminalConsole::poll_key() {
 bool TerminalConsole::await_key(std::optional<std::chrono::milliseconds> timeout) {
     using clock = std::chrono::steady_clock;
     const auto deadline = timeout ? clock::now() + *timeout : clock::time_point::max();
+    // Noted, a stop signal wakes the wait through the pipe and is thrown at the loop's top.
+    const StopSignalsHeld waiting;
     while (pending_.empty()) {
         throw_if_signalled();
-        int wait_ms = longest_single_wait_ms;
+        // What curses holds already, or the terminal has sent, comes without a wait.
+        if (fetch_key(0)) {
+            break;
+        }
+        present();
+        int wait_ms = -1;
         if (timeout) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
             if (left.count() <= 0) {
                 return false;
             }
-            wait_ms = static_cast<int>(std::min<long long>(left.count(), wait_ms));
+            wait_ms = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
         }
-        fetch_key(wait_ms);
-        present();
+        wait_for_input(wait_ms);
     }
     return true;
+}
+
+// Sleeps until the terminal has input, a stop signal is noted, a signal of curses' own comes (a
+// resize) or the time is up. A terminal that has hung up can send no key: it ends the program
+// as its hang-up signal would.
+void TerminalConsole::wait_for_input(int timeout_ms) {
+    std::array<pollfd, 2> watched = {pollfd{STDIN_FILENO, POLLIN, 0},
+                                     pollfd{signal_pipe[0], POLLIN, 0}};
+    const bool with_pipe = signal_pipe[0] >= 0;
+    if (!with_pipe && (timeout_ms < 0 || timeout_ms > longest_wait_without_pipe_ms)) {
+        timeout_ms = longest_wait_without_pipe_ms;
+    }
+    const int ready = ::poll(watched.data(), with_pipe ? 2 : 1, timeout_ms);
+    drain_signal_pipe();
+    const bool hung_up = (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (ready > 0 && hung_up && caught_signal == 0) {
+        throw TerminalSignal{SIGHUP};
+    }
 }
 
 } // namespace standutl

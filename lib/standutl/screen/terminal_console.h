@@ -38,8 +38,11 @@ private:
     void refuse_terminal_that_cannot_place_the_cursor();
     void set_up_colours();
     void bind_modified_keys();
+    void write_each_screen_at_once();
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
     bool fetch_key(int timeout_ms);
+    // Sleeps until there may be a key or a stop signal, or the timeout (-1 for ever) is up.
+    void wait_for_input(int timeout_ms);
     void take_curses_key(int code);
     // Takes the character that begins with the byte, reading the rest of it; returns what came
     // instead of a byte of it (ERR for nothing), to be taken afresh.
