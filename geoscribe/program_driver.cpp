@@ -9,6 +9,7 @@
 #include "geoscribe/star_system/star_system_reader.h"
 #include "standutl/context.h"
 #include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/menu_table.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/typed_answer.h"
 #include "standutl/dialogs/user_editor.h"
@@ -96,25 +97,7 @@ constexpr MenuEntry menu_entries[] = {
     {"Q", "Quit"},
 };
 
-const std::string& menu_keys() {
-    static const std::string keys = [] {
-        std::string all;
-        for (const MenuEntry& entry : menu_entries) {
-            all += entry.key;
-        }
-        return all;
-    }();
-    return keys;
-}
-
-const MenuEntry* entry_of_key(const std::string& key) {
-    for (const MenuEntry& entry : menu_entries) {
-        if (!key.empty() && key == entry.key) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
+const std::string menu_keys = standutl::menu_keys<MenuEntry>(menu_entries);
 
 void draw_main_menu(standutl::Context& context) {
     standutl::Console& console = context.console;
@@ -127,10 +110,7 @@ void draw_main_menu(standutl::Context& context) {
     console.set_colour(colour::white);
     console.print_text(std::string(standutl::ScreenGrid::cols, '-'));
     console.locate(4, 1);
-    console.set_colour(colour::cyan);
-    console.print_text("", LineEnd::zone);
-    console.print_text("Press", LineEnd::zone);
-    console.print_text("Action");
+    standutl::print_menu_heads(console);
     console.set_colour(colour::white);
     for (const MenuEntry& entry : menu_entries) {
         if (entry.key.empty()) {
@@ -219,7 +199,8 @@ MainMenuChoice main_menu(standutl::Context& context, WorldRecord& world) {
     for (;;) {
         draw_main_menu(context);
         world.text(TextSlot::world_name).clear();
-        const MenuEntry* entry = entry_of_key(standutl::wait_choice_key(context, menu_keys()));
+        const MenuEntry* entry = standutl::entry_of_key<MenuEntry>(
+            menu_entries, standutl::wait_choice_key(context, menu_keys));
         if (entry != nullptr && entry->act != nullptr) {
             if (const std::optional<MainMenuChoice> choice = entry->act(context, world)) {
                 return *choice;

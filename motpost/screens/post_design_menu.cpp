@@ -10,6 +10,7 @@
 #include "motpost/screens/working_directory.h"
 #include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/menu_table.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/host/work_recovery.h"
 #include "standutl/program_flow.h"
@@ -92,13 +93,7 @@ const std::vector<MenuEntry>& menu_entries() {
 
 // Every key that chooses an entry, as the key wait takes them.
 const std::string& menu_keys() {
-    static const std::string keys = [] {
-        std::string all;
-        for (const MenuEntry& entry : menu_entries()) {
-            all += entry.key;
-        }
-        return all;
-    }();
+    static const std::string keys = standutl::menu_keys<MenuEntry>(menu_entries());
     return keys;
 }
 
@@ -174,16 +169,15 @@ bool quit_confirmed(standutl::Context& context, const PostDesignRun& run) {
 // One choice of the menu; false for "Main Menu".
 bool run_menu_choice(standutl::Context& context, PostDesignRun& run) {
     draw_post_design_menu(context, run);
-    const std::string key = standutl::wait_choice_key(context, menu_keys());
-    for (const MenuEntry& entry : menu_entries()) {
-        if (!key.empty() && key == entry.key) {
-            if (entry.act == nullptr) {
-                return false;
-            }
-            entry.act(context, run);
-            return true;
-        }
+    const MenuEntry* entry = standutl::entry_of_key<MenuEntry>(
+        menu_entries(), standutl::wait_choice_key(context, menu_keys()));
+    if (entry == nullptr) {
+        return true;
     }
+    if (entry->act == nullptr) {
+        return false;
+    }
+    entry->act(context, run);
     return true;
 }
 
@@ -228,10 +222,7 @@ void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run)
     console.print_text("");
     print_name_row(console, run.design);
     console.print_text("");
-    console.set_colour(colour::cyan);
-    console.print_text("", LineEnd::zone);
-    console.print_text("Press", LineEnd::zone);
-    console.print_text("Action");
+    standutl::print_menu_heads(console);
     for (const MenuEntry& entry : menu_entries()) {
         if (has_row(entry)) {
             print_menu_row(console, run, entry);
