@@ -1,8 +1,7 @@
 #include "motoria/screens/dialogs.h"
 
-#include "standutl/dialogs/field_editor.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/option_line.h"
-#include "standutl/dialogs/option_list.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/format/text_util.h"
 
@@ -11,9 +10,6 @@
 namespace motoria {
 namespace {
 
-// The field editor's words for the way an edit ended.
-constexpr std::string_view abandoned_word = "CTRLQ";
-constexpr int without_radio_marks = 0;
 constexpr int question_row = standutl::status_row;
 
 std::string option_string(const std::vector<std::string>& options) {
@@ -29,12 +25,14 @@ std::string option_string(const std::vector<std::string>& options) {
     return joined;
 }
 
-ListEnd end_of(double choice) {
-    if (choice == standutl::page_up_choice) {
+ListEnd end_of(const standutl::Choice& choice) {
+    switch (choice.kind) {
+    case standutl::ChoiceKind::page_up:
         return ListEnd::page_up;
-    }
-    if (choice == standutl::page_down_choice) {
+    case standutl::ChoiceKind::page_down:
         return ListEnd::page_down;
+    case standutl::ChoiceKind::option:
+        break;
     }
     return ListEnd::chosen;
 }
@@ -43,20 +41,19 @@ ListEnd end_of(double choice) {
 
 ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::string>& options,
                             const ListOptions& list) {
-    context.lib.menu_choice = list.first;
-    context.lib.menu_word.clear();
     context.lib.list_fg = list.entry_colour;
     const int before = standutl::first_highlight(list.first, static_cast<int>(options.size()));
-    standutl::option_list(context, option_string(options), list.row, list.col, without_radio_marks);
+    const standutl::Choice chosen = standutl::choose_listed_option(
+        context, option_string(options), list.row, list.col, {.highlighted = list.first});
     ListAnswer answer;
-    answer.end = end_of(context.lib.menu_choice);
+    answer.end = end_of(chosen);
     if (answer.end == ListEnd::chosen) {
-        answer.choice = static_cast<int>(context.lib.menu_choice);
+        answer.choice = chosen.number;
     } else {
         // The list leaves the entry's text: find the entry by it.
         answer.choice = before;
         for (std::size_t k = 0; k < options.size(); ++k) {
-            if (option_string({options[k]}) == context.lib.menu_word) {
+            if (option_string({options[k]}) == chosen.text) {
                 answer.choice = static_cast<int>(k) + 1;
                 break;
             }
@@ -66,13 +63,12 @@ ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::s
 }
 
 int choose_on_line(standutl::Context& context, const std::vector<std::string>& options, int first) {
-    context.lib.menu_choice = first;
-    context.lib.menu_word.clear();
-    standutl::option_line(context, option_string(options));
-    if (end_of(context.lib.menu_choice) != ListEnd::chosen) {
+    const standutl::Choice chosen =
+        standutl::choose_option(context, option_string(options), {.highlighted = first});
+    if (end_of(chosen) != ListEnd::chosen) {
         return first;
     }
-    return static_cast<int>(context.lib.menu_choice);
+    return chosen.number;
 }
 
 FieldAnswer ask_on_prompt_row(standutl::Context& context, std::string_view prompt,
@@ -81,12 +77,11 @@ FieldAnswer ask_on_prompt_row(standutl::Context& context, std::string_view promp
     context.console.set_colour(standutl::colour::white);
     context.console.print_text(prompt, standutl::LineEnd::none);
     std::string field = standutl::fit_width(start, width);
-    int row = 0;
-    int col = 0;
-    context.lib.menu_word.clear();
+    const standutl::FieldEdit edit = standutl::edit_field(context, field, {});
     FieldAnswer answer;
-    answer.text = standutl::trim_blanks(standutl::edit_field(context, field, row, col));
-    answer.abandoned = context.lib.menu_word == abandoned_word;
+    answer.text = standutl::trim_blanks(edit.text);
+    answer.abandoned = edit.exit == standutl::FieldExit::ctrl_q;
+    // The edit's word is no mode for the next dialogue.
     context.lib.menu_word.clear();
     return answer;
 }

@@ -53,6 +53,17 @@ constexpr std::string_view extras_key = "extras";
     throw FormatError(place + " " + what);
 }
 
+std::string text_as(std::string_view text, Texts texts) {
+    return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
+                                             : std::string(text));
+}
+
+std::string keyed(const std::string& place, std::string_view key) {
+    return place + ", " + std::string(key);
+}
+
+} // namespace
+
 std::string type_name(const toml::node& node) {
     switch (node.type()) {
     case toml::node_type::string:
@@ -70,17 +81,6 @@ std::string type_name(const toml::node& node) {
         return "a date or time";
     }
 }
-
-std::string text_as(std::string_view text, Texts texts) {
-    return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
-                                             : std::string(text));
-}
-
-std::string keyed(const std::string& place, std::string_view key) {
-    return place + ", " + std::string(key);
-}
-
-} // namespace
 
 std::string utf8_text(std::string_view text) {
     return standutl::cp437::to_utf8(text);

@@ -26,6 +26,10 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a value is, as a message tells it: "a text", "a number", "true or false", "a table",
+// "an array" or "a date or time".
+std::string type_name(const toml::node& node);
+
 struct SlotRealField {
     std::string_view key;
     float SlotRecord::*member;
