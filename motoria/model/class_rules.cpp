@@ -2,6 +2,7 @@
 
 #include "motpost/model/design_reset.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/text_util.h"
 
 namespace motoria {
@@ -56,27 +57,26 @@ void clear_vehicle_parts(motpost::DesignRecord& design) {
 // The special capabilities a class cannot have: auxiliary water propulsion is a vehicle's,
 // STOL and VTOL an aircraft's, a seaplane's floats an aircraft's or a helicopter's.
 struct CapabilityOfClasses {
-    float motpost::SlotRecord::*field;
+    motpost::DesignField field;
     bool vehicle;
     bool aircraft;
     bool helicopter;
 };
 // clang-format off
 constexpr CapabilityOfClasses capabilities_of_classes[] = {
-    {&motpost::SlotRecord::value1, true,  false, false}, // auxiliary water propulsion
-    {&motpost::SlotRecord::value2, false, true,  false}, // STOL or VTOL
-    {&motpost::SlotRecord::value3, false, true,  true},  // seaplane
+    {motpost::field::water_propulsion, true,  false, false},
+    {motpost::field::take_off,         false, true,  false},
+    {motpost::field::seaplane,         false, true,  true},
 };
 // clang-format on
 
 void clear_capabilities_of_other_classes(motpost::DesignRecord& design, int craft_class) {
-    motpost::SlotRecord& capabilities = design.slot(slot::special_capabilities);
     for (const CapabilityOfClasses& capability : capabilities_of_classes) {
         const bool kept = craft_class == craft::aircraft     ? capability.aircraft
                           : craft_class == craft::helicopter ? capability.helicopter
                                                              : capability.vehicle;
         if (!kept) {
-            capabilities.*capability.field = 0;
+            design[capability.field] = 0;
         }
     }
 }
