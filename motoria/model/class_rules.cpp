@@ -25,8 +25,8 @@ constexpr ClassDrives class_drives[] = {
 };
 // clang-format on
 
-constexpr int unstreamlined = 1;
-constexpr int airframe = 3;
+namespace field = motpost::field;
+namespace configuration_code = motpost::configuration_code;
 constexpr int main_and_tail_rotor = 1;
 constexpr int first_craft_only_slot = 23;
 constexpr int last_craft_only_slot = 33;
@@ -97,30 +97,30 @@ bool is_craft(int craft_class) {
 }
 
 void change_class(motpost::DesignRecord& design, int craft_class) {
-    design.slot(slot::craft_class).value1 = static_cast<float>(craft_class);
+    design[field::craft_class] = static_cast<float>(craft_class);
     if (is_craft(craft_class)) {
         clear_vehicle_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
-        configuration.value1 = airframe;
+        design[field::configuration] = configuration_code::airframe;
         configuration.name = standutl::fit_width("Airframe", motpost::slot_name_width);
     } else {
         clear_craft_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
-        if (configuration.value1 == 0) {
-            configuration.value1 = unstreamlined;
+        if (design[field::configuration] == 0) {
+            design[field::configuration] = configuration_code::unstreamlined;
             configuration.name = standutl::fit_width("Unstreamlined", motpost::slot_name_width);
         }
     }
-    const int drive = motpost::table_index(design.slot(slot::drive).value1);
+    const int drive = motpost::table_index(design[field::drive_type]);
     if (drive != 0 && !drive_types_of(craft_class).contains(drive)) {
         clear_slot(design, slot::drive);
         design.available_lift = 0;
     }
-    if (craft_class == craft::helicopter && design.slot(slot::rotor_arrangement).value1 == 0) {
-        design.slot(slot::rotor_arrangement).value1 = main_and_tail_rotor;
+    if (craft_class == craft::helicopter && design[field::rotor_arrangement] == 0) {
+        design[field::rotor_arrangement] = main_and_tail_rotor;
     }
     if (craft_class != craft::aircraft) {
-        design.slot(slot::manoeuvre).value2 = 0; // afterburners are an aircraft's
+        design[field::afterburners] = 0; // afterburners are an aircraft's
     }
     clear_capabilities_of_other_classes(design, craft_class);
 }

@@ -1,6 +1,7 @@
 #include "motoria/model/design_choices.h"
 
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
@@ -12,6 +13,8 @@ namespace motoria {
 namespace {
 
 namespace slot = motpost::slot;
+namespace field = motpost::field;
+namespace drive_entry = motpost::drive_entry;
 namespace sf = motpost::design_fields::slot_field;
 namespace df = motpost::design_fields::design_field;
 namespace wf = motpost::design_fields::weapon_field;
@@ -346,7 +349,7 @@ constexpr int sized_drive_first = 11;
 constexpr int sized_drive_last = 13;
 
 int drive_of(const motpost::DesignRecord& design) {
-    return motpost::table_index(design.slot(slot::drive).value1);
+    return motpost::table_index(design[field::drive_type]);
 }
 
 const std::vector<std::string>& label_list(LabelFrom from, const motpost::Catalogue& catalogue) {
@@ -387,26 +390,27 @@ void name_slot(motpost::DesignRecord& design, int number, std::string_view name)
 void take_drive(motpost::DesignRecord& design, const motpost::SlotRecord& entry, int type) {
     motpost::SlotRecord& drive_slot = design.slot(slot::drive);
     if (motpost::has_capacity(type)) {
-        drive_slot.value2 = entry.value2;
+        design[field::drive_capacity] = entry[drive_entry::capacity];
         drive_slot.volume = entry.volume;
         drive_slot.weight = entry.weight;
         drive_slot.cost = entry.cost;
         drive_slot.power = entry.power;
-        design.available_lift = entry.value2;
+        design.available_lift = entry[drive_entry::capacity];
         return;
     }
     design.available_lift = 0; // engines and rotors work theirs out
     const bool sized = type >= sized_drive_first && type <= sized_drive_last;
+    float& size_factor = design[field::drive_capacity];
     if (!sized) {
-        drive_slot.value2 = 0;
-    } else if (drive_slot.value2 == 0) {
-        drive_slot.value2 = 1;
+        size_factor = 0;
+    } else if (size_factor == 0) {
+        size_factor = 1;
     }
-    if (motpost::has_own_engines(type) && drive_slot.value5 < 1) {
-        drive_slot.value5 = 1;
+    if (motpost::has_own_engines(type) && design[field::engines] < 1) {
+        design[field::engines] = 1;
     }
     if (!motpost::is_engine(type)) {
-        design.slot(slot::manoeuvre).value2 = 0;
+        design[field::afterburners] = 0;
     }
 }
 
@@ -656,11 +660,11 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     case Offered::rotor_drive:
         return motpost::is_rotor(type);
     case Offered::armour_overall:
-        return design.slot(slot::armour).value3 != 1;
+        return design[field::armour_by_face] != 1;
     case Offered::armour_by_face:
-        return design.slot(slot::armour).value3 == 1;
+        return design[field::armour_by_face] == 1;
     case Offered::partial_hull_form:
-        return design.slot(slot::hull_form).value1 != 1;
+        return design[field::hull_form] != motpost::hull_form_code::closed;
     case Offered::aircraft:
         return craft_class == motpost::craft::aircraft;
     case Offered::extended_endurance:

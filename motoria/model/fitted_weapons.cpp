@@ -1,5 +1,6 @@
 #include "motoria/model/fitted_weapons.h"
 
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 
@@ -95,10 +96,10 @@ void remove_feature(motpost::DesignRecord& design, int feature) {
 
 std::string feature_summary(const motpost::SlotRecord& feature) {
     const std::string name = standutl::trim_trailing_blanks(feature.name);
-    if (name.empty() && feature.value1 == 0) {
+    if (name.empty() && feature[motpost::number_fitted] == 0) {
         return "(empty)";
     }
-    return name + " x " + standutl::number_bare(feature.value1) + ", " +
+    return name + " x " + standutl::number_bare(feature[motpost::number_fitted]) + ", " +
            standutl::number_bare(feature.volume) + " kl, " + standutl::number_bare(feature.weight) +
            " tons, Cr " + standutl::number_bare(feature.cost) + ", " +
            standutl::number_bare(feature.power) + " MW each";

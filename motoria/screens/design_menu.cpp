@@ -13,6 +13,7 @@
 #include "motpost/screens/post_design_menu.h"
 #include "motpost/screens/program_chain.h"
 #include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/menu_table.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/tl_digits.h"
 #include "standutl/host/work_recovery.h"
@@ -155,13 +156,7 @@ constexpr MenuEntry menu_entries[] = {
 };
 // clang-format on
 
-std::string menu_keys() {
-    std::string keys;
-    for (const MenuEntry& entry : menu_entries) {
-        keys += entry.key;
-    }
-    return keys;
-}
+const std::string menu_keys = standutl::menu_keys<MenuEntry>(menu_entries);
 
 std::string note_of(const MenuEntry& entry, const DesignSession& session) {
     switch (entry.note) {
@@ -243,13 +238,9 @@ void print_status_row(standutl::Console& console, const DesignSession& session) 
 
 bool run_menu_choice(standutl::Context& context, DesignSession& session) {
     draw_design_menu(context, session);
-    const std::string key = standutl::wait_choice_key(context, menu_keys());
-    for (const MenuEntry& entry : menu_entries) {
-        if (key == entry.key) {
-            return entry.act(context, session);
-        }
-    }
-    return true; // the boss key
+    const MenuEntry* entry = standutl::entry_of_key<MenuEntry>(
+        menu_entries, standutl::wait_choice_key(context, menu_keys));
+    return entry == nullptr || entry->act(context, session); // nullptr: the boss key
 }
 
 // After "Q": true when the program may end.

@@ -66,6 +66,8 @@ inline constexpr SlotField fuel_kind = &SlotRecord::value3;
 
 namespace drive_entry {
 inline constexpr SlotField thrust = &SlotRecord::value2; // per engine or rotor
+// The same place holds what a wheeled or tracked drive (types 1-4) carries, in tons.
+inline constexpr SlotField capacity = &SlotRecord::value2;
 // Engines (types above 16) burn their own fuel.
 inline constexpr SlotField fuel_per_engine_hour = &SlotRecord::value3; // kl
 inline constexpr SlotField fuel_kind = &SlotRecord::value4;
