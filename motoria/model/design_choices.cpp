@@ -603,6 +603,12 @@ std::vector<Choice> feature_choices(int feature) {
     return with_entry(feature_choice_table, feature);
 }
 
+std::vector<EntryPage> choice_pages(const std::string& title, const std::vector<Choice>& choices) {
+    std::vector<EntryPage> pages;
+    add_pages(pages, title, choices);
+    return pages;
+}
+
 std::vector<EntryPage> entry_pages(EntryList list, const motpost::Catalogue& catalogue) {
     std::vector<EntryPage> pages;
     if (list == EntryList::communicators) {

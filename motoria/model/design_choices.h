@@ -143,6 +143,9 @@ struct EntryPage {
     std::string title;
     std::vector<Choice> choices;
 };
+// Choices on as many pages as they need, each page titled after the whole ("Weapon 1: Heavy
+// machinegun (1 of 2)"), so that every page fits between the title and the status row.
+std::vector<EntryPage> choice_pages(const std::string& title, const std::vector<Choice>& choices);
 // The sensors by the band they see in (those seeing in several, the suites, last), the
 // communicators in one group; a group of more entries than a page holds runs on several pages.
 std::vector<EntryPage> entry_pages(EntryList list, const motpost::Catalogue& catalogue);

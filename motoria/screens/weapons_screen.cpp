@@ -127,7 +127,9 @@ int act_on_weapon(standutl::Context& context, DesignSession& session, int entry)
 } // namespace
 
 void show_weapon_screen(standutl::Context& context, DesignSession& session, int entry) {
-    show_choice_screen(context, session, weapon_title(session, entry), weapon_choices(entry));
+    // A weapon's record has more fields than one screen holds: they run on two pages.
+    show_entry_pages(context, session,
+                     choice_pages(weapon_title(session, entry), weapon_choices(entry)));
 }
 
 void show_weapons_screen(standutl::Context& context, DesignSession& session) {

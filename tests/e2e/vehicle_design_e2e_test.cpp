@@ -175,7 +175,8 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     ASSERT_TRUE(session.wait_for("Weapon 1: Rifle-calibre machinegun")) << session.screen();
     session.send_keys({"Down", "Down", "Down", "Down"});
     type_value(session, "1", "Stabilizer level                1");
-    session.send_keys({"PgDn"});
+    // The weapon's figures run on two pages: its last entry leads back to the list.
+    session.send_keys({"End", "Enter"});
     ASSERT_TRUE(session.wait_for("Rifle-calibre machinegun x 1, stabilizer 1")) << session.screen();
     back_to_menu(session);
     ASSERT_TRUE(session.wait_for("The design fits")) << session.screen();

@@ -57,7 +57,8 @@ TEST_F(WeaponsScreen, AWeaponFittedFromTheTableWithAMountAGuideAndAStabilizer) {
     type("3");
     host.console.key(keys::down);
     type("2");
-    host.console.key(keys::page_down).key(keys::page_down);
+    // The weapon's page is left by its last entry, the weapons' list by PgDn.
+    host.console.key(keys::end).key(keys::enter).key(keys::page_down);
     show_weapons_screen(host.context, session);
 
     EXPECT_EQ(weapon(1).name, "Autocannon" + std::string(15, ' '));
@@ -105,7 +106,7 @@ TEST_F(WeaponsScreen, AWeaponNotInTheTableIsTypedInWhole) {
         host.console.key(keys::down);
     }
     type("8D"); // the damage
-    host.console.key(keys::page_down).key(keys::page_down);
+    host.console.key(keys::end).key(keys::enter).key(keys::page_down);
     show_weapons_screen(host.context, session);
     EXPECT_EQ(weapon(1).name, "Harpoon, heavy" + std::string(11, ' '));
     EXPECT_EQ(weapon(1).count, 2);
@@ -161,6 +162,16 @@ TEST_F(WeaponsScreen, AFullListIsTold) {
     EXPECT_EQ(host.row(22), "All 15 weapons are fitted: remove one first");
 }
 
+// A weapon's record runs on two pages, so that no entry stands on the status or the keys row.
+TEST_F(WeaponsScreen, AWeaponsFiguresRunOnTwoPagesAboveTheStatusRow) {
+    state.design.weapons[1] = listed_weapon("Autocannon", 8);
+    state.design.weapons[1].count = 1;
+    host.console.key(keys::page_down);
+    EXPECT_THROW(show_weapon_screen(host.context, session, 1), standutl::ScriptExhausted);
+    EXPECT_NE(host.row(5).find("Weapon 1: Autocannon (2 of 2)"), std::string::npos);
+    EXPECT_EQ(host.row(22), "");
+}
+
 // A craft's weapon carried outside takes no room; its volume comes back when it goes inside.
 TEST_F(WeaponsScreen, ACraftsWeaponIsCarriedOutside) {
     change_class(state.design, motpost::craft::aircraft);
@@ -169,7 +180,8 @@ TEST_F(WeaponsScreen, ACraftsWeaponIsCarriedOutside) {
     for (int k = 0; k < 5; ++k) {
         host.console.key(keys::down);
     }
-    host.console.key(keys::enter).key(keys::right).key(keys::enter).key(keys::page_down);
+    host.console.key(keys::enter).key(keys::right).key(keys::enter);
+    host.console.key(keys::end).key(keys::enter);
     show_weapon_screen(host.context, session, 1);
     EXPECT_EQ(weapon(1).volume, 0);
     EXPECT_EQ(host.row(12), " Carried outside                 Yes");
