@@ -6,6 +6,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,15 +87,48 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
     }
 }
 
+using DirectoryId = std::pair<dev_t, ino_t>;
+
+std::mutex shared_mutex;
+
+std::map<DirectoryId, std::weak_ptr<const Descriptor>>& shared_directories() {
+    static std::map<DirectoryId, std::weak_ptr<const Descriptor>> shared;
+    return shared;
+}
+
+// The directory's descriptor that the pending files there share: the one already open for the
+// same directory (its device and inode, which no other directory has while it is open), or the
+// one just found. Its entry goes with the last file that holds it.
+std::shared_ptr<const Descriptor> shared_directory(Descriptor found, DirectoryId id) {
+    const std::lock_guard guard(shared_mutex);
+    std::weak_ptr<const Descriptor>& entry = shared_directories()[id];
+    if (std::shared_ptr<const Descriptor> open = entry.lock()) {
+        return open;
+    }
+    std::shared_ptr<const Descriptor> opened(
+        new Descriptor(std::move(found)), [id](const Descriptor* descriptor) {
+            const std::lock_guard guard(shared_mutex);
+            auto& shared = shared_directories();
+            const auto held = shared.find(id);
+            if (held != shared.end() && held->second.expired()) {
+                shared.erase(held);
+            }
+            delete descriptor;
+        });
+    entry = opened;
+    return opened;
+}
+
 } // namespace
 
 PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush)
     : shown_(path.host()) {
     std::optional<struct stat> old_file;
+    FilePlace place;
     for (int change = 0;; ++change) {
-        place_ = find_place(path, FinalLink::followed, cannot_write(shown_));
-        lock_.emplace(place_.directory.get(), shown_.string());
-        old_file = old_file_of(place_);
+        place = find_place(path, FinalLink::followed, cannot_write(shown_));
+        lock_.emplace(place.directory.get(), shown_.string());
+        old_file = old_file_of(place);
         if (!old_file || !S_ISLNK(old_file->st_mode)) {
             break;
         }
@@ -102,10 +138,19 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         lock_.reset(); // a link put in the file's place after it was found: find it again
     }
     refuse_what_is_not_a_file(old_file, shown_);
-    const int directory = place_.directory.get();
-    if (place_.name.size() > longest_name_in(directory)) {
+    if (place.name.size() > longest_name_in(place.directory.get())) {
         throw_disk_error(ENAMETOOLONG, cannot_write(shown_));
     }
+    // The temporary file lies in the directory, on its file system.
+    struct stat directory_status {};
+    if (::fstat(place.directory.get(), &directory_status) != 0) {
+        throw_disk_error(errno, cannot_write(shown_));
+    }
+    device_ = directory_status.st_dev;
+    directory_inode_ = directory_status.st_ino;
+    directory_ = shared_directory(std::move(place.directory), {device_, directory_inode_});
+    name_ = std::move(place.name);
+    const int directory = directory_->get();
     if (const int injected = injected_failure(FileStep::create, shown_)) {
         throw_disk_error(injected, cannot_write(shown_));
     }
@@ -119,12 +164,6 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         if (flush == Flush::now) {
             take_step(FileStep::flush, shown_, [&temporary] { return ::fsync(temporary.get()); });
         }
-        struct stat status {};
-        ::fstat(temporary.get(), &status);
-        device_ = status.st_dev;
-        struct stat directory_status {};
-        ::fstat(directory, &directory_status);
-        directory_inode_ = directory_status.st_ino;
         // Closed whatever the outcome, so that nothing keeps the file open.
         take_step(FileStep::close, shown_, [&temporary] { return temporary.close(); });
     } catch (...) {
@@ -136,13 +175,13 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
 
 PendingFile::~PendingFile() {
     if (!in_place_) {
-        ::unlinkat(place_.directory.get(), temporary_.c_str(), 0);
+        ::unlinkat(directory_->get(), temporary_.c_str(), 0);
     }
 }
 
 void PendingFile::flush_file_system() const {
     const Descriptor temporary(
-        ::openat(place_.directory.get(), temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        ::openat(directory_->get(), temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!temporary.is_open()) {
         throw_disk_error(errno, cannot_write(shown_));
     }
@@ -155,18 +194,35 @@ void PendingFile::flush_file_system() const {
 }
 
 void PendingFile::put_in_place() {
-    const int directory = place_.directory.get();
-    take_step(FileStep::rename, shown_, [&] {
-        return ::renameat(directory, temporary_.c_str(), directory, place_.name.c_str());
-    });
+    const int directory = directory_->get();
+    take_step(FileStep::rename, shown_,
+              [&] { return ::renameat(directory, temporary_.c_str(), directory, name_.c_str()); });
     in_place_ = true;
 }
 
 void PendingFile::flush_directory() const {
     const Descriptor directory(
-        ::openat(place_.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ::openat(directory_->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.is_open()) {
         ::fsync(directory.get());
+    }
+}
+
+void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& files) {
+    std::set<dev_t> flushed;
+    for (const auto& pending : files) {
+        if (flushed.insert(pending->device()).second) {
+            pending->flush_file_system();
+        }
+    }
+    for (const auto& pending : files) {
+        pending->put_in_place();
+    }
+    std::set<std::pair<dev_t, ino_t>> directories;
+    for (const auto& pending : files) {
+        if (directories.insert(pending->directory_id()).second) {
+            pending->flush_directory();
+        }
     }
 }
 

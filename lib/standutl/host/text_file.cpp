@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,22 +211,7 @@ void StagedTextFiles::commit() {
     staged_.clear();
     index_.clear();
     stages_.clear();
-    // One flush of each file system: every temporary file is on the disk before the first rename.
-    std::set<dev_t> flushed;
-    for (const auto& pending : staged) {
-        if (flushed.insert(pending->device()).second) {
-            pending->flush_file_system();
-        }
-    }
-    for (const auto& pending : staged) {
-        pending->put_in_place();
-    }
-    std::set<std::pair<dev_t, ino_t>> directories;
-    for (const auto& pending : staged) {
-        if (directories.insert(pending->directory_id()).second) {
-            pending->flush_directory();
-        }
-    }
+    put_in_place_together(staged);
 }
 
 void StagedTextFiles::discard() {

@@ -1,3 +1,4 @@
+#include "restricted_files.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
@@ -314,6 +315,22 @@ TEST(StagedTextFiles, WhatIsNotCommittedIsTakenBack) {
     }
     EXPECT_EQ(read_file(design), "old\r\n");
     EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+// Files staged in one directory share one descriptor of it until the commit, however many.
+TEST(StagedTextFiles, FarMoreFilesThanAProcessMayHoldOpen) {
+    TempDir dir;
+    constexpr int file_count = 300;
+    {
+        const testing_support::OpenFileLimit limit(64);
+        StagedTextFiles staged;
+        for (int k = 0; k < file_count; ++k) {
+            staged.stage(dir.path() / ("F" + std::to_string(k) + ".TXT"), {std::to_string(k)});
+        }
+        staged.commit();
+    }
+    EXPECT_EQ(entries_in(dir.path()), static_cast<std::size_t>(file_count));
+    EXPECT_EQ(read_file(dir.path() / "F299.TXT"), "299\r\n");
 }
 
 TEST(StagedTextFiles, AFileThatCannotBeMadeIsNotStaged) {
