@@ -99,21 +99,29 @@ std::string_view without_byte_order_mark(std::string_view bytes) {
     return bytes;
 }
 
-std::vector<std::string> split_lines(std::string_view characters) {
-    std::vector<std::string> lines;
+// Calls take(line) for each line of the characters, without its line end.
+template <typename Take>
+void for_each_line(std::string_view characters, Take take) {
     std::size_t start = 0;
     while (start < characters.size()) {
         const std::size_t end =
             std::min(characters.find_first_of("\r\n", start), characters.size());
-        std::string line(characters.substr(start, end - start));
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        lines.push_back(std::move(line));
+        take(characters.substr(start, end - start));
         start = end + 1;
         if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
             characters[start] == '\n') {
             ++start; // CR LF is one line end
         }
     }
+}
+
+std::vector<std::string> split_lines(std::string_view characters) {
+    std::vector<std::string> lines;
+    for_each_line(characters, [&lines](std::string_view characters_of_line) {
+        std::string line(characters_of_line);
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        lines.push_back(std::move(line));
+    });
     return lines;
 }
 
@@ -173,6 +181,27 @@ TextLines text_lines_from_bytes(std::string_view bytes) {
 
 TextLines read_text_lines(const DrivePath& path) {
     return text_lines_from_bytes(read_bytes(path));
+}
+
+std::string utf8_text_from_bytes(std::string_view bytes) {
+    bytes.remove_suffix(end_mark_length(bytes));
+    bytes = without_byte_order_mark(bytes);
+    const std::string characters = encoding_of(bytes) == FileEncoding::utf8
+                                       ? cp437::within_code_page(bytes)
+                                       : cp437::to_utf8(bytes);
+    std::string text;
+    text.reserve(characters.size() + 1);
+    for_each_line(characters, [&text](std::string_view line) {
+        const std::size_t start = text.size();
+        text += line;
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\0', ' ');
+        text += '\n';
+    });
+    return text;
+}
+
+std::string read_utf8_text(const DrivePath& path) {
+    return utf8_text_from_bytes(read_bytes(path));
 }
 
 void write_text_lines(const DrivePath& path, const std::vector<std::string>& lines) {

@@ -317,6 +317,34 @@ TEST(StagedTextFiles, WhatIsNotCommittedIsTakenBack) {
     EXPECT_EQ(entries_in(dir.path()), 1u);
 }
 
+// The UTF-8 text of a file is its lines as read, each back in UTF-8 and ended by '\n', in every
+// case the line reading knows: both encodings, the marks, NULs, every line end, control glyphs
+// (which the code page holds as control bytes, two of them line ends) and characters it lacks.
+TEST(Utf8TextFromBytes, IsTheLinesReadBackInUtf8) {
+    using namespace std::string_view_literals;
+    const std::string_view cases[] = {
+        ""sv,
+        "one"sv,
+        "one\r\ntwo\r\n"sv,
+        "a\rb\nc\r\n\r\nd\r"sv,
+        "\r\n\n\r"sv,
+        "\xEF\xBB\xBFmarked\r\n"sv,
+        "ended\r\n\x1A\x1A"sv,
+        "nul\0inside\r\n"sv,
+        "glyphs \xE2\x98\xBA \xE2\x97\x99 and \xE2\x99\xAA here\r\n"sv, // ☺ ◙ ♪
+        "lacks \xE2\x82\xAC and \xF0\x9F\x98\x80 but has \xC3\xA9 \xE2\x96\x88\n"sv,
+        "code page \x82\xDB\x0D\x0Anext\x00\x1A"sv,
+        "tab\tand \x7F delete\r\n"sv,
+    };
+    for (const std::string_view bytes : cases) {
+        std::string expected;
+        for (const std::string& line : text_lines_from_bytes(bytes).lines) {
+            expected += cp437::to_utf8(line) + "\n";
+        }
+        EXPECT_EQ(utf8_text_from_bytes(bytes), expected) << testing::PrintToString(bytes);
+    }
+}
+
 // Files staged in one directory share one descriptor of it until the commit, however many.
 TEST(StagedTextFiles, FarMoreFilesThanAProcessMayHoldOpen) {
     TempDir dir;
