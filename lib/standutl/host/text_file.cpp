@@ -49,6 +49,7 @@ std::string read_bytes(const DrivePath& drive_path) {
         throw_too_large(path);
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -104,8 +105,10 @@ template <typename Take>
 void for_each_line(std::string_view characters, Take take) {
     std::size_t start = 0;
     while (start < characters.size()) {
-        const std::size_t end =
-            std::min(characters.find_first_of("\r\n", start), characters.size());
+        std::size_t end = start;
+        while (end < characters.size() && characters[end] != '\r' && characters[end] != '\n') {
+            ++end;
+        }
         take(characters.substr(start, end - start));
         start = end + 1;
         if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
@@ -189,14 +192,15 @@ std::string utf8_text_from_bytes(std::string_view bytes) {
     const std::string characters = encoding_of(bytes) == FileEncoding::utf8
                                        ? cp437::within_code_page(bytes)
                                        : cp437::to_utf8(bytes);
-    std::string text;
-    text.reserve(characters.size() + 1);
-    for_each_line(characters, [&text](std::string_view line) {
-        const std::size_t start = text.size();
-        text += line;
-        std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\0', ' ');
-        text += '\n';
+    std::string text(characters.size() + 1, '\0');
+    std::size_t length = 0;
+    for_each_line(characters, [&text, &length](std::string_view line) {
+        for (const char c : line) {
+            text[length++] = c == '\0' ? ' ' : c;
+        }
+        text[length++] = '\n';
     });
+    text.resize(length);
     return text;
 }
 
