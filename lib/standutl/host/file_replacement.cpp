@@ -5,11 +5,13 @@
 #include "standutl/host/temporary_files.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace standutl {
@@ -87,6 +89,25 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
     }
 }
 
+// No file system takes fewer characters in a name (the shortest limit the host may set), so a name
+// as short as that is taken without asking the file system.
+constexpr std::size_t shortest_longest_name = _POSIX_NAME_MAX;
+
+// True when the old file, found in the directory, begins with the bytes: read through the place
+// just found, without finding the file again.
+bool old_file_begins_with(const std::optional<struct stat>& old_file, int directory,
+                          const std::string& name, std::string_view start) {
+    if (start.empty() || !old_file || old_file->st_size < static_cast<off_t>(start.size())) {
+        return false;
+    }
+    const Descriptor file(::openat(directory, name.c_str(),
+                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    std::string first(start.size(), '\0');
+    return file.is_open() &&
+           ::read(file.get(), first.data(), first.size()) == static_cast<ssize_t>(first.size()) &&
+           first == start;
+}
+
 using DirectoryId = std::pair<dev_t, ino_t>;
 
 std::mutex shared_mutex;
@@ -121,7 +142,8 @@ std::shared_ptr<const Descriptor> shared_directory(Descriptor found, DirectoryId
 
 } // namespace
 
-PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush)
+PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush,
+                         std::string_view kept_start)
     : shown_(path.host()) {
     std::optional<struct stat> old_file;
     FilePlace place;
@@ -138,19 +160,17 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         lock_.reset(); // a link put in the file's place after it was found: find it again
     }
     refuse_what_is_not_a_file(old_file, shown_);
-    if (place.name.size() > longest_name_in(place.directory.get())) {
+    // Every file system takes names of the shortest length that the host may limit names to.
+    if (place.name.size() > shortest_longest_name &&
+        place.name.size() > longest_name_in(place.directory.get())) {
         throw_disk_error(ENAMETOOLONG, cannot_write(shown_));
     }
     // The temporary file lies in the directory, on its file system.
-    struct stat directory_status {};
-    if (::fstat(place.directory.get(), &directory_status) != 0) {
-        throw_disk_error(errno, cannot_write(shown_));
-    }
-    device_ = directory_status.st_dev;
-    directory_inode_ = directory_status.st_ino;
+    std::tie(device_, directory_inode_) = lock_->directory_id();
     directory_ = shared_directory(std::move(place.directory), {device_, directory_inode_});
     name_ = std::move(place.name);
     const int directory = directory_->get();
+    const bool keeps_start = old_file_begins_with(old_file, directory, name_, kept_start);
     if (const int injected = injected_failure(FileStep::create, shown_)) {
         throw_disk_error(injected, cannot_write(shown_));
     }
@@ -160,7 +180,8 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
     }
     try {
         take_mode_of(old_file, temporary.get());
-        write_all(temporary.get(), bytes, shown_);
+        write_all(temporary.get(),
+                  keeps_start ? std::string(kept_start) + std::string(bytes) : bytes, shown_);
         if (flush == Flush::now) {
             take_step(FileStep::flush, shown_, [&temporary] { return ::fsync(temporary.get()); });
         }
@@ -226,8 +247,8 @@ void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& file
     }
 }
 
-void replace_file(const DrivePath& path, std::string_view bytes) {
-    PendingFile pending(path, bytes, PendingFile::Flush::now);
+void replace_file(const DrivePath& path, std::string_view bytes, std::string_view kept_start) {
+    PendingFile pending(path, bytes, PendingFile::Flush::now, kept_start);
     pending.put_in_place();
     pending.flush_directory();
 }

@@ -39,7 +39,9 @@ public:
     // when this returns, with Flush::later once flush_file_system() has run. Throws DiskError,
     // leaving no temporary file; a device, a FIFO or a directory in the file's place is refused,
     // and a name longer than the directory takes (bad file name).
-    PendingFile(const DrivePath& path, std::string_view bytes, Flush flush);
+    // A `kept_start` (a byte-order mark) goes before the bytes when the old file begins with it.
+    PendingFile(const DrivePath& path, std::string_view bytes, Flush flush,
+                std::string_view kept_start = {});
     // Removes the temporary file unless it was put in place.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
@@ -78,6 +80,6 @@ void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& file
 
 // A whole file made new: written, flushed, renamed over the old one, its directory flushed.
 // Throws DiskError; the old file then stands as it was, and no temporary file is left.
-void replace_file(const DrivePath& path, std::string_view bytes);
+void replace_file(const DrivePath& path, std::string_view bytes, std::string_view kept_start = {});
 
 } // namespace standutl

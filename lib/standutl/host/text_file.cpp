@@ -128,24 +128,10 @@ std::vector<std::string> split_lines(std::string_view characters) {
     return lines;
 }
 
-bool begins_with_byte_order_mark(const DrivePath& path) {
-    Descriptor file;
-    try {
-        file = open_for_reading(path);
-    } catch (const DiskError&) {
-        return false; // no old file, or none that the write could keep a mark of
-    }
-    char start[3] = {};
-    return ::read(file.get(), start, sizeof start) == sizeof start &&
-           std::string_view(start, sizeof start) == utf8_byte_order_mark;
-}
-
-// What a whole rewrite writes: the lines with CR LF in UTF-8, after the old file's byte-order mark.
-std::string whole_file_bytes(const DrivePath& path, const std::vector<std::string>& lines) {
+// What a whole rewrite writes: the lines with CR LF in UTF-8 (the old file's byte-order mark is
+// kept before them as the file is written).
+std::string whole_file_bytes(const std::vector<std::string>& lines) {
     std::string bytes;
-    if (begins_with_byte_order_mark(path)) {
-        bytes = utf8_byte_order_mark;
-    }
     for (const std::string& line : lines) {
         bytes += cp437::to_utf8(line);
         bytes += "\r\n";
@@ -209,12 +195,12 @@ std::string read_utf8_text(const DrivePath& path) {
 }
 
 void write_text_lines(const DrivePath& path, const std::vector<std::string>& lines) {
-    replace_file(path, whole_file_bytes(path, lines));
+    replace_file(path, whole_file_bytes(lines), utf8_byte_order_mark);
 }
 
 void StagedTextFiles::stage(const DrivePath& path, const std::vector<std::string>& lines) {
-    auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(path, lines),
-                                                 PendingFile::Flush::later);
+    auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(lines),
+                                                 PendingFile::Flush::later, utf8_byte_order_mark);
     const auto [place, added] = index_.try_emplace(path.host().string(), staged_.size());
     if (added) {
         staged_.push_back(std::move(pending));
