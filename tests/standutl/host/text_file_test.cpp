@@ -148,6 +148,23 @@ TEST(TextFile, KeepsAByteOrderMarkWhenItRewritesOrAppends) {
     EXPECT_EQ(read_file(list), "\xEF\xBB\xBFNEW.STM y\r\nMORE\r\n");
 }
 
+// A staged file keeps its mark as well; a file that only begins like one, or is too short to hold
+// one, gets none.
+TEST(StagedTextFiles, KeepAByteOrderMarkOfTheOldFileOnly) {
+    TempDir dir;
+    const auto marked = dir.write("MARKED.TXT", "\xEF\xBB\xBFold\r\n");
+    const auto almost = dir.write("ALMOST.TXT", "\xEF\xBBold\r\n");
+    const auto short_file = dir.write("SHORT.TXT", "\xEF\xBB");
+    StagedTextFiles staged;
+    for (const fs::path& file : {marked, almost, short_file}) {
+        staged.stage(file, {"new"});
+    }
+    staged.commit();
+    EXPECT_EQ(read_file(marked), "\xEF\xBB\xBFnew\r\n");
+    EXPECT_EQ(read_file(almost), "new\r\n");
+    EXPECT_EQ(read_file(short_file), "new\r\n");
+}
+
 TEST(TextFile, AnAppendGoesBeforeTheEndOfFileMark) {
     TempDir dir;
     const auto file = dir.write("old.stm", "Sol  G2V \r\n\x1A");
