@@ -33,7 +33,7 @@ run: build
 	cd $(DRIVE_DIR) && DRIVE_A="$(abspath $(DRIVE_DIR))" "$(abspath $(BUILD))/bin/geoscribe"
 
 # The vehicle programs the same way: the sample designs and the catalogue copied next to the
-# build, drive A mapped there, the stand-in main design program starting motpost on a new design.
+# build, drive A mapped there, the design program starting on a new design.
 run-motpost: build
 	mkdir -p $(VEHICLE_DIR)
 	cp -rn data/designs/. $(VEHICLE_DIR)/

@@ -3,6 +3,7 @@
 #include "geoscribe/program_driver.h"
 #include "geoscribe/quiet_generation.h"
 #include "geoscribe/reports/html_sheet.h"
+#include "geoscribe/reports/markdown_sheet.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "geoscribe/reports/web_page_files.h"
 #include "geoscribe/star_system/star_system_layout.h"
@@ -10,14 +11,17 @@
 #include "geoscribe/world_json.h"
 #include "geoscribe/world_seeds.h"
 #include "standutl/format/cp437.h"
+#include "standutl/format/progress_bar.h"
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,9 @@ int write_one_world(const SheetRequest& request, const std::vector<std::string>&
     case SheetOutput::html:
         output << world_sheet_html(world, {clock.date_text(), seed_text(seed)});
         break;
+    case SheetOutput::markdown:
+        output << world_sheet_markdown(world, {clock.date_text(), seed_text(seed)});
+        break;
     case SheetOutput::append:
         try {
             standutl::append_text(request.file, filing_block(generation.context(), world));
@@ -101,6 +108,9 @@ std::string refusal_of_all(const SheetRequest& request) {
     if (request.output == SheetOutput::html && request.pages.empty()) {
         return "--html --all writes one page a world: give their directory with -o DIR";
     }
+    if (request.output == SheetOutput::markdown && request.pages.empty()) {
+        return "--markdown --all writes one page a world: give their directory with -o DIR";
+    }
     return {};
 }
 
@@ -121,48 +131,101 @@ struct PageTally {
     int unchanged = 0;
 };
 
+// What every world of the run shares; the workers only read it.
+struct EveryWorldRun {
+    const SheetRequest& request;
+    const std::vector<std::string>& lines;
+    standutl::Clock& clock;
+    double seed;
+    std::string date; // one date for every page, though the run go past midnight
+};
+
+// One world made by a worker: what it tells standard error, and its sheet, its JSON object or
+// whether its page was written.
+struct MadeWorld {
+    std::string messages;
+    std::string text;
+    PageWrite written = PageWrite::unchanged;
+    std::optional<std::string> failure; // the page could not be written
+};
+
+bool writes_pages(SheetOutput output) {
+    return output == SheetOutput::html || output == SheetOutput::markdown;
+}
+
+MadeWorld make_world(const EveryWorldRun& run, const WorldLine& world_line) {
+    const SheetRequest& request = run.request;
+    const std::string name = request.file.filename().string();
+    const double world_seed_value = world_seed(run.seed, seed_key(name), world_line.number);
+    const std::string whose = name + " world " + std::to_string(world_line.number);
+    std::ostringstream messages;
+    messages << whose << " (orbit " << orbit_designation(world_line)
+             << ")  seed: " << seed_text(world_seed_value) << '\n';
+    const std::vector<std::string> marked = lines_marking(run.lines, world_line);
+    QuietGeneration generation(directory_of(request.file), run.clock, world_seed_value);
+    WorldRecord world = generation.generate(marked, messages, whose + ": ");
+    MadeWorld made;
+    if (request.output == SheetOutput::sheet) {
+        made.text = standutl::cp437::to_utf8(printed_pages_text(generation.context(), world));
+    } else if (request.output == SheetOutput::json) {
+        made.text =
+            world_json(world, world_seed_value, parameters_from(extract_star_system_lines(marked)));
+    } else {
+        const bool markdown = request.output == SheetOutput::markdown;
+        const fs::path page =
+            request.pages / world_page_name(request.file, world_line.number,
+                                            markdown ? PageFormat::markdown : PageFormat::html);
+        const SheetNotes notes{run.date, seed_text(world_seed_value), std::nullopt};
+        try {
+            made.written = write_web_page(page, markdown ? world_sheet_markdown(world, notes)
+                                                         : world_sheet_html(world, notes));
+        } catch (const standutl::DiskError& error) {
+            made.failure = error.what();
+        }
+    }
+    made.messages = messages.str();
+    return made;
+}
+
 int write_every_world(const SheetRequest& request, const std::vector<std::string>& lines,
                       const std::vector<WorldLine>& world_lines, standutl::Clock& clock,
                       std::ostream& output, std::ostream& errors) {
-    const std::string name = request.file.filename().string();
-    const double seed = run_seed(request, clock);
-    errors << "seed: " << seed_text(seed) << '\n';
+    const EveryWorldRun run{request, lines, clock, run_seed(request, clock), clock.date_text()};
+    errors << "seed: " << seed_text(run.seed) << '\n';
     if (extract_star_system_lines(lines).detail_sheet_filed) {
         errors << "geoscribe: warning: " << request.file.string()
                << " already holds a world detail sheet; its worlds are read up to the sheet\n";
     }
     std::vector<std::string> json_objects;
     PageTally pages;
-    for (const WorldLine& world_line : world_lines) {
-        const double world_seed_value = world_seed(seed, seed_key(name), world_line.number);
-        const std::string whose = name + " world " + std::to_string(world_line.number);
-        errors << whose << " (orbit " << orbit_designation(world_line)
-               << ")  seed: " << seed_text(world_seed_value) << '\n';
-        const std::vector<std::string> marked = lines_marking(lines, world_line);
-        QuietGeneration generation(directory_of(request.file), clock, world_seed_value);
-        WorldRecord world = generation.generate(marked, errors, whose + ": ");
-        if (request.output == SheetOutput::sheet) {
-            output << standutl::cp437::to_utf8(printed_pages_text(generation.context(), world));
-        } else if (request.output == SheetOutput::json) {
-            json_objects.push_back(world_json(world, world_seed_value,
-                                              parameters_from(extract_star_system_lines(marked))));
-        } else {
-            const fs::path page = request.pages / world_page_name(request.file, world_line.number);
-            try {
-                const PageWrite written = write_web_page(
-                    page, world_sheet_html(world, {clock.date_text(), seed_text(world_seed_value),
-                                                   std::nullopt}));
-                ++(written == PageWrite::written ? pages.written : pages.unchanged);
-            } catch (const standutl::DiskError& error) {
-                errors << "geoscribe: " << error.what() << '\n';
+    {
+        // The workers make the worlds; they are taken, written and told in file order.
+        standutl::OrderedWork<MadeWorld> work(
+            world_lines.size(), standutl::worker_count(request.jobs),
+            [&run, &world_lines](std::size_t at) { return make_world(run, world_lines[at]); });
+        standutl::ProgressBar bar(errors, world_lines.size(), "worlds", request.progress_shown);
+        for (std::size_t at = 0; at < world_lines.size(); ++at) {
+            MadeWorld made = work.next();
+            bar.write_above(made.messages);
+            if (made.failure) {
+                bar.finish();
+                errors << "geoscribe: " << *made.failure << '\n';
                 return exit_bad_file;
             }
+            if (request.output == SheetOutput::sheet) {
+                output << made.text;
+            } else if (request.output == SheetOutput::json) {
+                json_objects.push_back(std::move(made.text));
+            } else {
+                ++(made.written == PageWrite::written ? pages.written : pages.unchanged);
+            }
+            bar.advance();
         }
     }
     if (request.output == SheetOutput::json) {
         output << json_array(json_objects);
     }
-    if (request.output == SheetOutput::html) {
+    if (writes_pages(request.output)) {
         errors << "pages: " << pages.written << " written, " << pages.unchanged << " unchanged, in "
                << request.pages.string() << '\n';
     }

@@ -3,18 +3,23 @@
 #include "geoscribe/program_driver.h"
 #include "geoscribe/quiet_generation.h"
 #include "geoscribe/reports/html_sheet.h"
+#include "geoscribe/reports/markdown_sheet.h"
 #include "geoscribe/reports/site_index.h"
 #include "geoscribe/reports/web_page_files.h"
 #include "geoscribe/star_system/star_system_layout.h"
 #include "geoscribe/star_system/world_lines.h"
 #include "geoscribe/world_seeds.h"
 #include "standutl/format/cp437.h"
+#include "standutl/format/progress_bar.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -25,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int exit_bad_file = 2;
-constexpr std::string_view index_name = "index.html";
 constexpr std::string_view star_system_extension = ".STM";
 
 // A star-system file found below one of the directories.
@@ -121,25 +125,46 @@ std::string address_of(const fs::path& relative) {
 }
 
 // From a page in the folder back to the index at the top of the site.
-std::string index_address_from(const fs::path& folder) {
+std::string index_address_from(const fs::path& folder, std::string_view index) {
     std::string address;
     for (const fs::path& part : folder) {
         if (!part.empty()) {
             address += "../";
         }
     }
-    return address + std::string(index_name);
+    return address + std::string(index);
 }
 
+// What every world of the run shares; the workers only read it.
 struct SiteRun {
     const SiteRequest& request;
     standutl::Clock& clock;
-    std::ostream& errors;
     double seed;
-    SiteIndex index;
-    int pages_written = 0;
-    int pages_unchanged = 0;
-    bool file_unreadable = false;
+    std::string date; // one date for every page, though the run go past midnight
+};
+
+// A star-system file as read: the world lines that get pages, or why it gets none.
+struct ReadSystem {
+    const SystemFile* file = nullptr;
+    std::string system; // as the site names it
+    std::vector<std::string> lines;
+    std::vector<WorldLine> world_lines;
+    std::string left_out_reason; // listed on the index
+    std::string read_error;      // the host's words, for standard error
+};
+
+// One world's page, made by a worker: what it tells standard error, its row of the index, and
+// its page where that changed.
+struct MadePage {
+    std::string messages;
+    IndexedWorld indexed;
+    fs::path path;
+    std::optional<std::string> changed; // the page, where its file does not hold it already
+};
+
+struct WorldJob {
+    const ReadSystem* system;
+    WorldLine world_line;
 };
 
 // The world lines of a file that get pages, or why it gets none.
@@ -178,49 +203,117 @@ IndexedWorld indexed(const WorldRecord& world, const std::string& system,
             std::move(page)};
 }
 
-void make_page(SiteRun& run, const SystemFile& file, const std::vector<std::string>& lines,
-               const WorldLine& world_line) {
-    const std::string system = site_name(file.folder, file.relative);
-    const double seed =
-        world_seed(run.seed, seed_key(file.relative.generic_string()), world_line.number);
-    const std::string whose = system + " world " + std::to_string(world_line.number);
-    run.errors << standutl::cp437::to_utf8(whose) << " (orbit " << orbit_designation(world_line)
-               << ")  seed: " << seed_text(seed) << '\n';
-
-    const std::vector<std::string> marked = lines_marking(lines, world_line);
-    QuietGeneration generation(file.path.parent_path(), run.clock, seed);
-    const WorldRecord world =
-        generation.generate(marked, run.errors, standutl::cp437::to_utf8(whose) + ": ");
-    const fs::path page_folder = file.folder / file.relative.parent_path();
-    const fs::path page = page_folder / world_page_name(file.relative, world_line.number);
-    const PageWrite written = write_web_page(
-        run.request.pages / page, world_sheet_html(world, {run.clock.date_text(), seed_text(seed),
-                                                           index_address_from(page_folder)}));
-    ++(written == PageWrite::written ? run.pages_written : run.pages_unchanged);
-    run.index.worlds.push_back(indexed(world, system, world_line, address_of(page)));
+std::string page_text(const SiteRun& run, const WorldRecord& world, const SheetNotes& notes) {
+    return run.request.format == PageFormat::markdown ? world_sheet_markdown(world, notes)
+                                                      : world_sheet_html(world, notes);
 }
 
-void make_pages_of(SiteRun& run, const SystemFile& file) {
-    const std::string system = site_name(file.folder, file.relative);
-    std::vector<std::string> lines;
+MadePage make_page(const SiteRun& run, const WorldJob& job) {
+    const SystemFile& file = *job.system->file;
+    const WorldLine& world_line = job.world_line;
+    const double seed =
+        world_seed(run.seed, seed_key(file.relative.generic_string()), world_line.number);
+    const std::string whose = job.system->system + " world " + std::to_string(world_line.number);
+    std::ostringstream messages;
+    messages << standutl::cp437::to_utf8(whose) << " (orbit " << orbit_designation(world_line)
+             << ")  seed: " << seed_text(seed) << '\n';
+
+    const std::vector<std::string> marked = lines_marking(job.system->lines, world_line);
+    QuietGeneration generation(file.path.parent_path(), run.clock, seed);
+    const WorldRecord world =
+        generation.generate(marked, messages, standutl::cp437::to_utf8(whose) + ": ");
+    const fs::path page_folder = file.folder / file.relative.parent_path();
+    const fs::path page =
+        page_folder / world_page_name(file.relative, world_line.number, run.request.format);
+    MadePage made;
+    made.path = run.request.pages / page;
+    std::string text = page_text(run, world,
+                                 {run.date, seed_text(seed),
+                                  index_address_from(page_folder, index_name(run.request.format))});
+    if (!holds_page(made.path, text)) {
+        made.changed = std::move(text);
+    }
+    made.messages = messages.str();
+    made.indexed = indexed(world, job.system->system, world_line, address_of(page));
+    return made;
+}
+
+ReadSystem read_system(const SiteRun& run, const SystemFile& file) {
+    ReadSystem system;
+    system.file = &file;
+    system.system = site_name(file.folder, file.relative);
     try {
-        lines = standutl::read_text_lines(file.path).lines;
+        system.lines = standutl::read_text_lines(file.path).lines;
     } catch (const standutl::DiskError& error) {
-        run.index.left_out.push_back(
-            {system, "cannot be read: " + standutl::cp437::from_host_text(error.what())});
-        run.errors << "geoscribe: " << error.what() << '\n';
-        run.file_unreadable = true;
+        system.read_error = error.what();
+        system.left_out_reason = "cannot be read: " + standutl::cp437::from_host_text(error.what());
+        return system;
+    }
+    system.world_lines = chosen_world_lines(run, system.lines, system.left_out_reason);
+    return system;
+}
+
+std::vector<WorldJob> world_jobs(const std::vector<ReadSystem>& systems) {
+    std::vector<WorldJob> jobs;
+    for (const ReadSystem& system : systems) {
+        for (const WorldLine& world_line : system.world_lines) {
+            jobs.push_back({&system, world_line});
+        }
+    }
+    return jobs;
+}
+
+// What the pages of a run came to, as the last line of standard error tells it.
+struct SiteTally {
+    int pages_written = 0;
+    int pages_unchanged = 0;
+    bool file_unreadable = false;
+
+    void count(PageWrite written) {
+        ++(written == PageWrite::written ? pages_written : pages_unchanged);
+    }
+};
+
+// A file that gives no page, listed on the index and told on standard error.
+void leave_out(const ReadSystem& system, SiteIndex& index, standutl::ProgressBar& bar,
+               SiteTally& tally) {
+    index.left_out.push_back({system.system, system.left_out_reason});
+    if (!system.read_error.empty()) {
+        bar.write_above("geoscribe: " + system.read_error + "\n");
+        tally.file_unreadable = true;
         return;
     }
-    std::string reason;
-    for (const WorldLine& world_line : chosen_world_lines(run, lines, reason)) {
-        make_page(run, file, lines, world_line);
+    bar.write_above("geoscribe: warning: " + standutl::cp437::to_utf8(system.system) + " " +
+                    system.left_out_reason + "; it is listed on the index\n");
+}
+
+// Takes the pages from the workers in the order of the index, tells them on standard error in
+// that order, and writes the changed ones a batch at a time. Throws DiskError.
+void take_pages(const std::vector<ReadSystem>& systems, standutl::OrderedWork<MadePage>& work,
+                SiteIndex& index, standutl::ProgressBar& bar, SiteTally& tally) {
+    std::vector<std::pair<fs::path, std::string>> changed;
+    for (const ReadSystem& system : systems) {
+        for (std::size_t count = 0; count < system.world_lines.size(); ++count) {
+            MadePage made = work.next();
+            bar.write_above(made.messages);
+            if (made.changed) {
+                changed.emplace_back(std::move(made.path), std::move(*made.changed));
+                tally.count(PageWrite::written);
+            } else {
+                tally.count(PageWrite::unchanged);
+            }
+            if (changed.size() == pages_at_once) {
+                write_web_pages(changed);
+                changed.clear();
+            }
+            index.worlds.push_back(std::move(made.indexed));
+            bar.advance();
+        }
+        if (!system.left_out_reason.empty()) {
+            leave_out(system, index, bar, tally);
+        }
     }
-    if (!reason.empty()) {
-        run.index.left_out.push_back({system, reason});
-        run.errors << "geoscribe: warning: " << standutl::cp437::to_utf8(system) << " " << reason
-                   << "; it is listed on the index\n";
-    }
+    write_web_pages(changed);
 }
 
 std::string missing_directory(const std::vector<fs::path>& directories) {
@@ -255,30 +348,44 @@ int run_command_line_site(const SiteRequest& request, standutl::Clock& clock,
     const double seed =
         request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
     errors << "seed: " << seed_text(seed) << '\n';
-    SiteRun run{request, clock, errors, seed, {}, 0, 0, !listing.unreadable.empty()};
+    const SiteRun run{request, clock, seed, clock.date_text()};
+    SiteIndex index;
     for (const fs::path& directory : request.directories) {
-        run.index.directories.push_back(standutl::cp437::from_host_text(directory.string()));
+        index.directories.push_back(standutl::cp437::from_host_text(directory.string()));
     }
-    run.index.left_out = listing.unreadable;
-    run.index.generation_date = clock.date_text();
-    run.index.seed = seed_text(seed);
+    index.left_out = listing.unreadable;
+    index.generation_date = run.date;
+    index.seed = seed_text(seed);
+    SiteTally tally{0, 0, !listing.unreadable.empty()};
+
+    // The files are listed by system (in the order of the directories, each by the files'
+    // paths below it) and each file's worlds by world line: the order of the index. The files
+    // are read first, so that the workers share out their worlds.
+    std::vector<ReadSystem> systems;
+    for (const SystemFile& file : listing.files) {
+        systems.push_back(read_system(run, file));
+    }
+    const std::vector<WorldJob> jobs = world_jobs(systems);
     try {
-        // The files are listed by system (in the order of the directories, each by the files'
-        // paths below it) and each file's worlds by world line: the order of the index.
-        for (const SystemFile& file : listing.files) {
-            make_pages_of(run, file);
+        {
+            standutl::OrderedWork<MadePage> work(
+                jobs.size(), standutl::worker_count(request.jobs),
+                [&run, &jobs](std::size_t at) { return make_page(run, jobs[at]); });
+            standutl::ProgressBar bar(errors, jobs.size(), "worlds", request.progress_shown);
+            take_pages(systems, work, index, bar, tally);
         }
-        const PageWrite written =
-            write_web_page(request.pages / index_name, site_index_html(run.index));
-        ++(written == PageWrite::written ? run.pages_written : run.pages_unchanged);
+        tally.count(write_web_page(request.pages / std::string(index_name(request.format)),
+                                   request.format == PageFormat::markdown
+                                       ? site_index_markdown(index)
+                                       : site_index_html(index)));
     } catch (const standutl::DiskError& error) {
         errors << "geoscribe: " << error.what() << ": the site is not complete\n";
         return exit_bad_file;
     }
-    errors << "site: " << run.index.worlds.size() << " worlds, " << run.index.left_out.size()
-           << " files left out; " << run.pages_written << " pages written, " << run.pages_unchanged
-           << " unchanged, in " << request.pages.string() << '\n';
-    return run.file_unreadable ? exit_bad_file : 0;
+    errors << "site: " << index.worlds.size() << " worlds, " << index.left_out.size()
+           << " files left out; " << tally.pages_written << " pages written, "
+           << tally.pages_unchanged << " unchanged, in " << request.pages.string() << '\n';
+    return tally.file_unreadable ? exit_bad_file : 0;
 }
 
 } // namespace geoscribe

@@ -3,6 +3,7 @@
 // one directory of pages that link to each other.
 #pragma once
 
+#include "geoscribe/reports/web_page_files.h"
 #include "standutl/host/host_clock.h"
 
 #include <filesystem>
@@ -17,6 +18,9 @@ struct SiteRequest {
     std::filesystem::path pages;                    // the site: index.html and the world pages
     std::optional<double> seed;                     // the time of day's seed when not given
     bool all = false;                               // every world line, not only the marked one
+    PageFormat format = PageFormat::html;           // or Markdown pages and index.md
+    unsigned jobs = 0;                              // workers; 0 for one a core of the machine
+    bool progress_shown = false; // a progress bar on `errors`: where that is a terminal
 };
 
 // Each world's seed comes from the run's seed, the file's path below its directory (upper-cased)
@@ -27,10 +31,14 @@ struct SiteRequest {
 // be read, or (without `all`) holds no marked world, is listed on the index with the reason. A
 // page whose content did not change, the date aside, is not written again.
 //
-// The run's seed, each world's seed and the warnings go to `errors`, then what was written.
-// Returns 0; or 2 after a message when a directory is missing, a page cannot be written (the
-// pages written by then stand, the index as it was) or a file could not be read (the site is
-// written all the same).
+// The worlds are made by `jobs` workers at once; the files and what `errors` is told are the same
+// whatever their number, in the order of the index. The run's seed, each world's seed and the
+// warnings go to `errors`, then what was written; with `progress_shown` a progress bar stands
+// under them while the worlds are made, wiped at the end.
+// The changed pages are put in place a batch at a time, in the order of the index
+// (write_web_pages). Returns 0; or 2 after a message when a directory is missing, a page cannot
+// be written (the batches written by then stand, the index as it was) or a file could not be read
+// (the site is written all the same).
 int run_command_line_site(const SiteRequest& request, standutl::Clock& clock, std::ostream& errors);
 
 } // namespace geoscribe

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,6 +32,11 @@ constexpr const char* version_text = "geoscribe (Terragraph) 8.8";
             return host.context(console, dice, geoscribe::program_options);
         },
         host.clock(), seed, worlds);
+}
+
+// A progress bar is for a person watching: on a pipe or in a file it would be clutter.
+bool errors_on_terminal() {
+    return ::isatty(STDERR_FILENO) == 1;
 }
 
 // A file or directory name that must not be empty, shown in the help as `kind`.
@@ -52,6 +58,8 @@ int main(int argc, char** argv) {
     bool force = false;
     bool json = false;
     bool html = false;
+    bool markdown = false;
+    unsigned jobs = 0;
     bool all = false;
     std::optional<int> world_line;
     std::vector<std::string> site_directories;
@@ -74,6 +82,10 @@ int main(int argc, char** argv) {
     auto* json_flag = app.add_flag("--json", json, "With --sheet: write the world as JSON instead");
     auto* html_flag = app.add_flag(
         "--html", html, "With --sheet: write the sheet as one self-contained web page instead");
+    auto* markdown_flag = app.add_flag(
+        "--markdown", markdown,
+        "With --sheet: write the sheet as Markdown for a wiki instead (pipe tables, the charts' "
+        "figures as tables); with --site: Markdown pages and index.md instead of web pages");
     auto* all_flag = app.add_flag(
         "--all", all,
         "With --sheet or --site: every world line of a file (each orbit line with a world code, "
@@ -82,12 +94,20 @@ int main(int argc, char** argv) {
         app.add_option("--world", world_line,
                        "With --sheet: the K-th world line of the file, as if it alone were "
                        "marked; --seed S makes the world whose seed --all or --site told");
-    auto* site = app.add_option("--site", site_directories,
-                                "Make a site of web pages from every star-system file under "
-                                "these directories: the pages and index.html go into -o OUTDIR");
-    auto* pages_option =
-        app.add_option("-o,--output", pages_directory,
-                       "The directory of the web pages: with --site, or with --sheet --html --all");
+    auto* site =
+        app.add_option("--site", site_directories,
+                       "Make a site of web pages from every star-system file under "
+                       "these directories: the pages and index.html (index.md with --markdown) go "
+                       "into -o OUTDIR");
+    auto* pages_option = app.add_option(
+        "-o,--output", pages_directory,
+        "The directory of the pages: with --site, or with --sheet --all and --html or "
+        "--markdown");
+    auto* jobs_option =
+        app.add_option("-j,--jobs", jobs,
+                       "With --site or --all: make N worlds at once (default: one a core of the "
+                       "machine); the files are the same whatever N")
+            ->check(CLI::PositiveNumber.description("N"));
     sheet->check(named("FILE", "no file given"));
     site->check(named("DIR", "no directory given"))
         ->expected(1, -1)
@@ -108,12 +128,20 @@ int main(int argc, char** argv) {
     force_flag->needs(append_flag);
     json_flag->needs(sheet)->excludes(append_flag);
     html_flag->needs(sheet)->excludes(append_flag)->excludes(json_flag);
+    markdown_flag->excludes(append_flag)->excludes(json_flag)->excludes(html_flag);
     app.callback([&] {
         if (all_flag->count() > 0 && sheet->count() == 0 && site->count() == 0) {
             throw CLI::ValidationError("--all", "needs --sheet or --site");
         }
-        if (pages_option->count() > 0 && site->count() == 0 && !(html && all)) {
-            throw CLI::ValidationError("-o", "goes with --site, or with --sheet --html --all");
+        if (markdown_flag->count() > 0 && sheet->count() == 0 && site->count() == 0) {
+            throw CLI::ValidationError("--markdown", "needs --sheet or --site");
+        }
+        if (pages_option->count() > 0 && site->count() == 0 && !((html || markdown) && all)) {
+            throw CLI::ValidationError(
+                "-o", "goes with --site, or with --sheet --html --all or --sheet --markdown --all");
+        }
+        if (jobs_option->count() > 0 && site->count() == 0 && !all) {
+            throw CLI::ValidationError("--jobs", "goes with --site, or with --sheet --all");
         }
     });
     app.set_version_flag("--version", version_text);
@@ -130,20 +158,25 @@ int main(int argc, char** argv) {
     try {
         if (sheet->count() > 0) {
             standutl::SystemClock clock;
-            const geoscribe::SheetOutput output = json     ? geoscribe::SheetOutput::json
-                                                  : html   ? geoscribe::SheetOutput::html
-                                                  : append ? geoscribe::SheetOutput::append
-                                                           : geoscribe::SheetOutput::sheet;
-            return geoscribe::run_command_line_sheet(
-                {sheet_file, seed, output, force, all, world_line, pages_directory}, clock,
-                std::cout, std::cerr);
+            const geoscribe::SheetOutput output = json       ? geoscribe::SheetOutput::json
+                                                  : html     ? geoscribe::SheetOutput::html
+                                                  : markdown ? geoscribe::SheetOutput::markdown
+                                                  : append   ? geoscribe::SheetOutput::append
+                                                             : geoscribe::SheetOutput::sheet;
+            return geoscribe::run_command_line_sheet({sheet_file, seed, output, force, all,
+                                                      world_line, pages_directory, jobs,
+                                                      errors_on_terminal()},
+                                                     clock, std::cout, std::cerr);
         }
         if (site->count() > 0) {
             standutl::SystemClock clock;
             std::vector<std::filesystem::path> directories(site_directories.begin(),
                                                            site_directories.end());
-            return geoscribe::run_command_line_site({directories, pages_directory, seed, all},
-                                                    clock, std::cerr);
+            const geoscribe::PageFormat format =
+                markdown ? geoscribe::PageFormat::markdown : geoscribe::PageFormat::html;
+            return geoscribe::run_command_line_site(
+                {directories, pages_directory, seed, all, format, jobs, errors_on_terminal()},
+                clock, std::cerr);
         }
         run_on_terminal(seed, worlds);
     } catch (const standutl::ProgramEnd&) {

@@ -9,6 +9,7 @@
 #include "geoscribe/star_system/star_system_reader.h"
 #include "standutl/context.h"
 #include "standutl/dialogs/key_wait.h"
+#include "standutl/dialogs/menu_table.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/typed_answer.h"
 #include "standutl/dialogs/user_editor.h"
@@ -22,7 +23,9 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace geoscribe {
@@ -31,22 +34,70 @@ namespace {
 using standutl::LineEnd;
 namespace colour = standutl::colour;
 
-struct MenuEntry {
-    const char* key;
-    const char* action;
-};
-
 // The DOS file listing puts five names to a row, one to a 14-column print zone.
 constexpr std::size_t names_per_row = 5;
 
+// What a menu entry does: the choice it leads to, or nothing when the menu is shown again.
+using MenuAction = std::optional<MainMenuChoice> (*)(standutl::Context&, WorldRecord&);
+
+std::optional<MainMenuChoice> view_star_system_file(standutl::Context&, WorldRecord&) {
+    return MainMenuChoice::star_system_file;
+}
+
+// Names that lead elsewhere than to the manual input when typed as a world's name.
+struct TypedPath {
+    std::string_view name;
+    MainMenuChoice choice;
+};
+
+constexpr TypedPath typed_paths[] = {
+    {"V", MainMenuChoice::star_system_file},
+    {"E", MainMenuChoice::older_editing_path},
+};
+
+MainMenuChoice choice_of_typed_name(const std::string& name) {
+    const std::string typed = standutl::to_upper(name);
+    for (const TypedPath& path : typed_paths) {
+        if (typed == path.name) {
+            return path.choice;
+        }
+    }
+    return MainMenuChoice::manual_input;
+}
+
+// An empty answer shows the menu again.
+std::optional<MainMenuChoice> input_by_hand(standutl::Context& context, WorldRecord& world) {
+    std::string& name = world.text(TextSlot::world_name);
+    name = standutl::ask_text(context.console, "Give planet's name/Subsector/Sector/Co-ord ");
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return choice_of_typed_name(name);
+}
+
+std::optional<MainMenuChoice> edit_file(standutl::Context& context, WorldRecord&) {
+    edit_star_system_file(context);
+    return std::nullopt;
+}
+
+// One entry of the menu; one without a key is an empty line. The boss key and "Q" are the key
+// wait's own, so they do nothing here.
+struct MenuEntry {
+    std::string_view key;
+    std::string_view label;
+    MenuAction act = nullptr;
+};
+
 constexpr MenuEntry menu_entries[] = {
-    {"1", "View data from .STM file produced by ORRERY"},
-    {"2", "Input data manually"},
-    {"3", "Edit a .STM file"},
-    {nullptr, nullptr},
+    {"1", "View data from .STM file produced by ORRERY", view_star_system_file},
+    {"2", "Input data manually", input_by_hand},
+    {"3", "Edit a .STM file", edit_file},
+    {},
     {"+", "BossKey"},
     {"Q", "Quit"},
 };
+
+const std::string menu_keys = standutl::menu_keys<MenuEntry>(menu_entries);
 
 void draw_main_menu(standutl::Context& context) {
     standutl::Console& console = context.console;
@@ -59,19 +110,16 @@ void draw_main_menu(standutl::Context& context) {
     console.set_colour(colour::white);
     console.print_text(std::string(standutl::ScreenGrid::cols, '-'));
     console.locate(4, 1);
-    console.set_colour(colour::cyan);
-    console.print_text("", LineEnd::zone);
-    console.print_text("Press", LineEnd::zone);
-    console.print_text("Action");
+    standutl::print_menu_heads(console);
     console.set_colour(colour::white);
     for (const MenuEntry& entry : menu_entries) {
-        if (entry.key == nullptr) {
+        if (entry.key.empty()) {
             console.print_text("");
             continue;
         }
         console.print_text("", LineEnd::zone);
         console.print_text(entry.key, LineEnd::zone);
-        console.print_text(entry.action);
+        console.print_text(entry.label);
     }
 }
 
@@ -109,12 +157,10 @@ void edit_named_star_system_file(standutl::Context& context) {
     }
 }
 
-// The world's input, by the main menu's choice: "V" the file path, "E" the older editing path,
-// a name the manual input. False when the choice leads back to the menu.
+// The world's input, by the main menu's choice. False when the choice leads back to the menu.
 bool take_world_input(standutl::Context& context, WorldRecord& world) {
-    main_menu(context, world);
-    const std::string choice = standutl::to_upper(world.text(TextSlot::world_name));
-    if (choice == "V") {
+    switch (main_menu(context, world)) {
+    case MainMenuChoice::star_system_file: {
         context.console.clear_screen();
         const std::string path = choose_star_system_file(context);
         if (path.empty() || !read_world_from_star_system_file(context, world, path)) {
@@ -123,9 +169,11 @@ bool take_world_input(standutl::Context& context, WorldRecord& world) {
         resolve_code_values(context, world);
         return true;
     }
-    if (choice == "E") {
+    case MainMenuChoice::older_editing_path:
         edit_named_star_system_file(context);
         return false;
+    case MainMenuChoice::manual_input:
+        break;
     }
     enter_world_by_hand(context, world);
     return true;
@@ -147,27 +195,17 @@ std::string seed_text(double seed) {
     return std::string(std::begin(buffer), written.ptr);
 }
 
-void main_menu(standutl::Context& context, WorldRecord& world) {
-    std::string& result = world.text(TextSlot::world_name);
+MainMenuChoice main_menu(standutl::Context& context, WorldRecord& world) {
     for (;;) {
         draw_main_menu(context);
-        result.clear();
-        const std::string key = standutl::wait_choice_key(context, "123+Q");
-        if (key == "1") {
-            result = "V";
-            return;
-        }
-        if (key == "2") {
-            result =
-                standutl::ask_text(context.console, "Give planet's name/Subsector/Sector/Co-ord ");
-            if (!result.empty()) {
-                return;
+        world.text(TextSlot::world_name).clear();
+        const MenuEntry* entry = standutl::entry_of_key<MenuEntry>(
+            menu_entries, standutl::wait_choice_key(context, menu_keys));
+        if (entry != nullptr && entry->act != nullptr) {
+            if (const std::optional<MainMenuChoice> choice = entry->act(context, world)) {
+                return *choice;
             }
         }
-        if (key == "3") {
-            edit_star_system_file(context);
-        }
-        // "3", the boss key and an empty answer show the menu again.
     }
 }
 

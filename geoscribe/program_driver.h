@@ -22,9 +22,16 @@ double seed_from_clock(double seconds_since_midnight);
 // digits of number text would turn 1234567.89 into 1234568, which makes another world.
 std::string seed_text(double seed);
 
-// Shows the main menu and leaves its result in world_name: "V" for the file path, a typed name
-// for manual input, "E" for the older editing path.
-void main_menu(standutl::Context& context, WorldRecord& world);
+// Where the main menu leads.
+enum class MainMenuChoice {
+    star_system_file,   // "1", or a name typed as "V": the world from a .STM file
+    manual_input,       // a name typed after "2": the world by hand
+    older_editing_path, // a name typed as "E": any .STM file of drive A in the user's editor
+};
+
+// Shows the main menu until a choice leads on from it. The name typed after "2" is left in
+// world_name, whatever it leads to ("V" and "E" in either case are no world's names).
+MainMenuChoice main_menu(standutl::Context& context, WorldRecord& world);
 
 // Called with each world as soon as it is generated, before its report pages.
 using WorldMade = std::function<void(const WorldRecord& world)>;

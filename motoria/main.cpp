@@ -1,5 +1,5 @@
-// motoria: the stand-in for the main design program of the vehicle family.
-#include "motoria/stand_in.h"
+// motoria: the design program of the vehicle family.
+#include "motoria/design_program.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/screens/program_chain.h"
 #include "standutl/format/number_text.h"
@@ -13,11 +13,12 @@
 
 int main(int argc, char** argv) {
     CLI::App app{
-        "motoria: a small STAND-IN for the main design program of the vehicle family, with only "
-        "what motpost needs of it. It builds a state from the catalogue and a design file (or a "
-        "new design) and starts motpost's post-design menu on it. Started again by motpost's "
-        "\"Main Menu\" with --state, it shows the design and offers to return to the "
-        "post-design menu or to quit.\nThe terminal must be at least 80 x 25."};
+        "motoria: the design program of the vehicle family. It designs a vehicle, aircraft or "
+        "helicopter from nothing, or works on a design file, on a design menu under the status "
+        "header: a screen for each group of choices, the figures worked out at every change, "
+        "undo, save and load, and \"Post-design\", which hands the design to motpost's "
+        "post-design menu; motpost's \"Main Menu\" comes back here with --state.\nThe terminal "
+        "must be at least 80 x 25."};
     std::string catalogue_file = motpost::default_catalogue_path().string();
     std::optional<std::string> design_file;
     std::string state_file;
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         ->excludes(catalogue)
         ->excludes(design);
     app.set_version_flag("--version",
-                         "motoria (stand-in) " + standutl::number_bare(motpost::stand_in_version));
+                         "motoria " + standutl::number_bare(motpost::stand_in_version));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -41,13 +42,13 @@ int main(int argc, char** argv) {
 
     try {
         if (!state_file.empty()) {
-            return motoria::run_stand_in(state_file);
+            return motoria::return_to_design_program(state_file);
         }
         std::optional<std::filesystem::path> design_path;
         if (design_file) {
             design_path = *design_file;
         }
-        return motoria::start_post_design_program(catalogue_file, design_path);
+        return motoria::run_design_program(catalogue_file, design_path);
     } catch (const standutl::TerminalSignal& caught) {
         // The terminal is restored by now: what was kept is told where the user sees it.
         standutl::tell_kept_work(caught, "motoria", std::cerr);

@@ -6,7 +6,7 @@ set -e
 
 # libclang-rt-dev: clang's runtime libraries, libFuzzer's among them (make fuzz).
 packages="cmake ninja-build g++ clang libclang-rt-dev clang-format pkg-config libncurses-dev libgtest-dev \
-libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib"
+libgmock-dev libbenchmark-dev libtomlplusplus-dev libcli11-dev tmux python3 python3-html5lib python3-markdown"
 # Wanted but not needed: the browser tests are skipped without Chromium, and without pdftotext
 # (poppler-utils) the print test leaves out whether a table is split across pages.
 optional="chromium poppler-utils"

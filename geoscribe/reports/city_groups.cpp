@@ -3,6 +3,8 @@
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace geoscribe {
@@ -63,6 +65,10 @@ std::vector<CityGroup> city_groups(const WorldRecord& world) {
 
 bool all_in_one_city(const WorldRecord& world) {
     return world.text(TextSlot::city_line_first).starts_with(one_city);
+}
+
+double city_group_people(const CityGroup& group) {
+    return std::max(group.count * std::pow(10.0, group.level), 1.0);
 }
 
 std::string city_group_text(const CityGroup& group) {

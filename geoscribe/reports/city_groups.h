@@ -29,6 +29,10 @@ std::vector<CityGroup> city_groups(const WorldRecord& world);
 // True when the first city line says that all the people live in one city.
 bool all_in_one_city(const WorldRecord& world);
 
+// About how many people live in the group's cities: its cities times 10 to the power of their
+// level; a group of no cities counts as one person, so that a logarithmic axis can show it.
+double city_group_people(const CityGroup& group);
+
 // The group as its line writes it (its count as number text, with the leading blank).
 std::string city_group_text(const CityGroup& group);
 

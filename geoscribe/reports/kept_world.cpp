@@ -3,7 +3,7 @@
 #include "geoscribe/program_driver.h"
 #include "geoscribe/reports/printing_and_filing.h"
 #include "standutl/context.h"
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/recovery_offer.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/status_notice.h"
@@ -26,8 +26,8 @@ constexpr std::string_view line_end = "\r\n";
 constexpr int about_row = 5;
 constexpr std::size_t longest_shown_name = 30;
 constexpr std::string_view destinations = "Print it/Append it to a .STM file";
-constexpr double print_choice = 1;
-constexpr double file_choice = 2;
+constexpr int print_choice = 1;
+constexpr int file_choice = 2;
 
 std::vector<std::string> lines_of(std::string_view text) {
     std::vector<std::string> lines;
@@ -67,13 +67,12 @@ std::string shown_name(const std::string& name) {
 // The sheet where the report would have sent it: true when it was printed or filed.
 bool send_kept_sheet(standutl::Context& context, const KeptWorld& world) {
     standutl::clear_prompt_line(context);
-    context.lib.menu_choice = print_choice;
-    context.lib.menu_word.clear();
-    standutl::option_line(context, destinations);
-    if (context.lib.menu_choice == print_choice) {
+    const standutl::Choice destination =
+        standutl::choose_option(context, destinations, {.highlighted = print_choice});
+    if (destination.is(print_choice)) {
         return !print_sheet_text(context, world.pages).empty();
     }
-    if (context.lib.menu_choice == file_choice) {
+    if (destination.is(file_choice)) {
         return !file_sheet_text(context, world.world_name, std::string(line_end) + world.pages)
                     .empty();
     }

@@ -1,8 +1,7 @@
 #include "geoscribe/reports/page_menu.h"
 
 #include "standutl/context.h"
-#include "standutl/dialogs/option_line.h"
-#include "standutl/format/number_text.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/screen/console.h"
 
 #include <array>
@@ -33,12 +32,11 @@ void page_menu(ReportPages& report) {
         show_notice(context.console, report.notice);
         report.notice.clear();
     }
-    context.lib.menu_choice = report.menu_option;
-    context.lib.menu_word.clear(); // the normal look, whatever mode word an earlier screen left
-    standutl::option_line(context, page_menu_options);
-    const double chosen = context.lib.menu_choice;
-    if (standutl::is_whole_number_within(chosen, 1, static_cast<double>(option_choices.size()))) {
-        report.menu_option = static_cast<int>(chosen);
+    const standutl::Choice chosen =
+        standutl::choose_option(context, page_menu_options, {.highlighted = report.menu_option});
+    if (chosen.kind == standutl::ChoiceKind::option && chosen.number >= 1 &&
+        chosen.number <= static_cast<int>(option_choices.size())) {
+        report.menu_option = chosen.number;
         report.choice = option_choices[static_cast<std::size_t>(report.menu_option - 1)];
     }
 }

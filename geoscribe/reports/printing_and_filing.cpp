@@ -2,7 +2,7 @@
 
 #include "geoscribe/reports/report_pages.h"
 #include "standutl/context.h"
-#include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
@@ -54,14 +54,15 @@ std::string print_sheet_text(standutl::Context& context, std::string_view pages)
 std::string file_sheet_text(standutl::Context& context, std::string_view world_name,
                             std::string_view block) {
     clear_whole_screen(context);
-    std::string directory(survey_directory);
-    std::string confirm = "Y";
-    const std::string file =
-        standutl::select_file(context, survey_file_title(world_name), directory, survey_extension,
-                              confirm, standutl::ExistingFile::appended);
-    if (file.empty()) {
+    const std::optional<std::string> chosen =
+        standutl::choose_file(context, survey_file_title(world_name), survey_extension,
+                              {.directory = std::string(survey_directory),
+                               .confirm = true,
+                               .existing = standutl::ExistingFile::appended});
+    if (!chosen) {
         return {};
     }
+    const std::string& file = *chosen;
     try {
         standutl::append_text(context.drives.drive_path(file), block);
     } catch (const standutl::DiskError& error) {

@@ -1,10 +1,11 @@
 // The index page of a site of world pages: a summary of the worlds (how many, in how many
 // systems, and the spread of their starports, populations and tech levels as small charts), a
 // table of every world with a link to its page, and the files that gave no page with the
-// reason. Self-contained like the world pages, in the same style.
+// reason. Self-contained like the world pages, in the same style; or the same as Markdown.
 #pragma once
 
 #include "standutl/web/count_chart.h"
+#include "standutl/web/page_content.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +41,23 @@ struct SiteIndex {
     std::string seed; // the run's seed, as standard error tells it
 };
 
+// What the index says, for the web page and the Markdown page alike.
+struct SiteIndexContent {
+    std::string document_title;
+    std::string kicker;
+    std::string heading;
+    std::string from; // the directories the site was made from
+    std::vector<standutl::PageSection> sections;
+    std::string footer;
+};
+
+SiteIndexContent site_index_content(const SiteIndex& index);
+
 // The HTML5 document in UTF-8.
 std::string site_index_html(const SiteIndex& index);
+
+// The same as Markdown in UTF-8; the charts are tables of their counts.
+std::string site_index_markdown(const SiteIndex& index);
 
 // How many worlds have each value of one code, in the code's order (digits, then letters); a
 // value no world has is left out.

@@ -4,9 +4,12 @@
 #include "standutl/host/file_replacement.h"
 #include "standutl/host/text_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -74,13 +77,45 @@ bool same_page_but_for_date(std::string_view page, std::string_view other) {
     return without_dates(page) == without_dates(other);
 }
 
-fs::path world_page_name(const fs::path& star_system_file, int world_line) {
-    return star_system_file.stem().string() + "-" + std::to_string(world_line) + ".html";
+fs::path world_page_name(const fs::path& star_system_file, int world_line, PageFormat format) {
+    return star_system_file.stem().string() + "-" + std::to_string(world_line) +
+           (format == PageFormat::markdown ? ".md" : ".html");
+}
+
+std::string_view index_name(PageFormat format) {
+    return format == PageFormat::markdown ? "index.md" : "index.html";
+}
+
+bool holds_page(const fs::path& path, std::string_view page) {
+    const std::optional<std::string> old = existing_page(path);
+    return old && same_page_but_for_date(*old, page);
+}
+
+void write_web_pages(const std::vector<std::pair<fs::path, std::string>>& pages) {
+    for (std::size_t first = 0; first < pages.size(); first += pages_at_once) {
+        const std::size_t end = std::min(pages.size(), first + pages_at_once);
+        std::vector<std::unique_ptr<standutl::PendingFile>> pending;
+        for (std::size_t index = first; index < end; ++index) {
+            make_directories_for(pages[index].first);
+            pending.push_back(std::make_unique<standutl::PendingFile>(
+                standutl::DrivePath(pages[index].first), pages[index].second,
+                standutl::PendingFile::Flush::later));
+        }
+        pending.front()->flush_file_system();
+        std::set<std::pair<dev_t, ino_t>> directories;
+        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
+            file->put_in_place();
+        }
+        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
+            if (directories.insert(file->directory_id()).second) {
+                file->flush_directory();
+            }
+        }
+    }
 }
 
 PageWrite write_web_page(const fs::path& path, std::string_view page) {
-    const std::optional<std::string> old = existing_page(path);
-    if (old && same_page_but_for_date(*old, page)) {
+    if (holds_page(path, page)) {
         return PageWrite::unchanged;
     }
     make_directories_for(path);

@@ -441,11 +441,6 @@ constexpr double axis_gap = 6;     // between the last row and the axis
 constexpr double axis_height = 44; // its labels and title
 } // namespace city_layout
 
-double people_of(const CityGroup& group) {
-    // A group of no cities would have no place on a logarithmic axis: it counts as one person.
-    return std::max(group.count * std::pow(10.0, group.level), 1.0);
-}
-
 std::string city_label(const CityGroup& group) {
     return web_plain(group.count) + (group.count == 1 ? " city" : " cities") + " @ population " +
            standutl::trim_blanks(group.level_text);
@@ -455,13 +450,14 @@ void write_city_row(MarkupWriter& writer, const CityGroup& group, const LogScale
                     double row_top) {
     using namespace city_layout;
     const double bar_top = row_top + (row_height - bar_height) / 2;
-    const double bar_end = x(people_of(group));
+    const double bar_end = x(city_group_people(group));
     const SvgPoint port{bar_end + port_radius + 6, bar_top + bar_height / 2};
     writer.open("g", {{"class", "city-group"},
                       {"data-port", group.port},
-                      {"data-people", svg_number(people_of(group))}});
+                      {"data-people", svg_number(city_group_people(group))}});
     writer.element("title", city_label(group) + ", port " + group.port + ": about " +
-                                web_figure(masks::population, people_of(group)) + " people");
+                                web_figure(masks::population, city_group_people(group)) +
+                                " people");
     svg_text(writer, city_label(group), "bar-label", {bar_left - 10, bar_top + bar_height - 3},
              TextAnchor::end);
     svg_rect(writer, "bar", {bar_left, bar_top}, bar_end - bar_left, bar_height);
@@ -538,11 +534,11 @@ void write_city_chart(MarkupWriter& writer, const WorldRecord& world) {
     if (groups.empty()) {
         return;
     }
-    double smallest = people_of(groups.front());
+    double smallest = city_group_people(groups.front());
     double largest = smallest;
     for (const CityGroup& group : groups) {
-        smallest = std::min(smallest, people_of(group));
-        largest = std::max(largest, people_of(group));
+        smallest = std::min(smallest, city_group_people(group));
+        largest = std::max(largest, city_group_people(group));
     }
     const PowerRange powers = powers_around(smallest, largest);
     const LogScale x(powers.low, powers.high, bar_left, bar_right);

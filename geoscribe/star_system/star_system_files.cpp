@@ -1,7 +1,7 @@
 #include "geoscribe/star_system/star_system_files.h"
 
 #include "standutl/context.h"
-#include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/user_editor.h"
 
 #include <string_view>
@@ -12,9 +12,7 @@ namespace {
 constexpr std::string_view star_system_ext = "STM";
 
 std::string select_star_system_file(standutl::Context& context, std::string_view title) {
-    std::string dir = "A:\\";
-    std::string confirm = "N";
-    return standutl::select_file(context, title, dir, star_system_ext, confirm);
+    return standutl::choose_file(context, title, star_system_ext).value_or("");
 }
 
 } // namespace

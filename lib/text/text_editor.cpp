@@ -1,6 +1,6 @@
 #include "text/text_editor.h"
 
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
@@ -25,6 +25,7 @@ constexpr double editor_version = 2.4;
 constexpr int position_width = 13;
 constexpr std::string_view last_line_question = "NOTE: Last line will be lost (Y/N)";
 constexpr std::string_view error_choices = "Save text after error/Abandon after error";
+constexpr int keep_choice = 1; // "Save text after error"
 constexpr int join_tone_frequency = 5000;
 constexpr int join_tone_duration = 2;
 
@@ -171,7 +172,7 @@ private:
             return finish("");
         }
         if (key == keys::ctrl_q) {
-            return finish("ABANDONED");
+            return finish(std::string(abandoned_word));
         }
         if (key == keys::enter) {
             press_enter();
@@ -427,10 +428,8 @@ private:
     std::string error_choice() {
         console_.set_colour(colour::white, colour::black);
         standutl::clear_prompt_line(context_);
-        context_.lib.menu_choice = 1;
-        context_.lib.menu_word.clear();
-        standutl::option_line(context_, error_choices);
-        return finish(context_.lib.menu_choice == 1 ? "" : "ABANDONED");
+        const bool keep = standutl::choose_option(context_, error_choices).is(keep_choice);
+        return finish(keep ? "" : std::string(abandoned_word));
     }
 
     standutl::Context& context_;
@@ -445,8 +444,9 @@ private:
 
 } // namespace
 
-void edit_text(standutl::Context& context, TextTable& table, const TextWindow& window) {
-    Editor(context, table, window).run();
+TextEditEnd edit_text(standutl::Context& context, TextTable& table, const TextWindow& window) {
+    const std::string word = Editor(context, table, window).run();
+    return word == abandoned_word ? TextEditEnd::abandoned : TextEditEnd::kept;
 }
 
 } // namespace text

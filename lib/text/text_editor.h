@@ -16,10 +16,13 @@ struct TextWindow {
     int width = 80;
 };
 
+// How an edit ended: the text kept, or given up.
+enum class TextEditEnd { kept, abandoned };
+
 // Edits text lines 1..window.lines of the table (lines are padded or cut to the width; the
 // table grows to hold them all). F10 ends with menu_word empty (keep the text), Ctrl+Q with
 // "ABANDONED". An error inside the editing offers to save or abandon the text, with the same two
-// results. The colours are 7 on 0 afterwards.
-void edit_text(standutl::Context& context, TextTable& table, const TextWindow& window);
+// results. The colours are 7 on 0 afterwards. Returns what menu_word says.
+TextEditEnd edit_text(standutl::Context& context, TextTable& table, const TextWindow& window);
 
 } // namespace text

@@ -44,7 +44,7 @@ bool fits_a_line(const std::string& line) {
 
 } // namespace
 
-void load_text(standutl::Context& context, TextTable& table, std::string_view file, int lines) {
+TextLoad load_text(standutl::Context& context, TextTable& table, std::string_view file, int lines) {
     const std::size_t wanted = static_cast<std::size_t>(std::max(lines, 0));
     const std::optional<std::vector<std::string>> read = lines_of(context, file);
     if (table.size() < wanted) {
@@ -55,17 +55,20 @@ void load_text(standutl::Context& context, TextTable& table, std::string_view fi
         table[index] = read && index < read->size() ? (*read)[index] : blank_line;
     }
     if (!read) {
-        context.lib.menu_word = "NO FILE";
-    } else if (read->size() > wanted || !std::all_of(read->begin(), read->end(), fits_a_line)) {
-        context.lib.menu_word = "OVERFLOW";
-    } else {
-        context.lib.menu_word.clear();
+        context.lib.menu_word = no_file_word;
+        return TextLoad::no_file;
     }
+    if (read->size() > wanted || !std::all_of(read->begin(), read->end(), fits_a_line)) {
+        context.lib.menu_word = overflow_word;
+        return TextLoad::overflow;
+    }
+    context.lib.menu_word.clear();
+    return TextLoad::loaded;
 }
 
 bool save_text(standutl::Context& context, const TextTable& table, std::string_view file,
                int lines) {
-    if (context.lib.menu_word == "ABANDONED") {
+    if (context.lib.menu_word == abandoned_word) {
         return true;
     }
     std::vector<std::string> written;

@@ -10,20 +10,19 @@
 #include "motpost/profile/profile_writer.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/date_text.h"
+#include "standutl/format/progress_bar.h"
 #include "standutl/host/dice.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/drives.h"
 #include "standutl/host/file_replacement.h"
 #include "standutl/host/host.h"
+#include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
 #include "standutl/rules/rule_progress.h"
 #include "standutl/screen/answering_console.h"
 #include "standutl/web/page_date.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -31,7 +30,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace motpost {
 namespace {
@@ -215,48 +213,53 @@ std::string without_file_name(const std::string& message, const std::string& fil
     return rest == std::string::npos ? message : message.substr(rest);
 }
 
-// "[#######        ] 812/2000 designs", drawn over itself.
-void draw_progress(std::ostream& errors, std::size_t done, std::size_t total) {
-    constexpr std::size_t bar_width = 40;
-    const std::size_t filled = total == 0 ? bar_width : done * bar_width / total;
-    errors << "\r[" << std::string(filled, '#') << std::string(bar_width - filled, ' ') << "] "
-           << done << '/' << total << " designs" << std::flush;
-}
+// Loaders for the workers of a fleet: a design borrows one that no other design is loading with,
+// so that each worker keeps reusing its own.
+class LoaderPool {
+public:
+    LoaderPool(const Catalogue& catalogue, standutl::Clock& clock)
+        : catalogue_(catalogue), clock_(clock) {}
 
+    std::unique_ptr<DesignLoader> borrow() {
+        const std::lock_guard guard(mutex_);
+        if (free_.empty()) {
+            return std::make_unique<DesignLoader>(catalogue_, clock_);
+        }
+        std::unique_ptr<DesignLoader> loader = std::move(free_.back());
+        free_.pop_back();
+        return loader;
+    }
+
+    void give_back(std::unique_ptr<DesignLoader> loader) {
+        const std::lock_guard guard(mutex_);
+        free_.push_back(std::move(loader));
+    }
+
+private:
+    const Catalogue& catalogue_;
+    standutl::Clock& clock_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<DesignLoader>> free_;
+};
+
+// The card of every design, made by the workers and taken in the designs' order.
 std::vector<MadeCard> make_cards(const FleetRequest& request, const Catalogue& catalogue,
                                  standutl::Clock& clock, const std::vector<FleetDesign>& designs,
                                  const std::string& date, std::ostream& errors) {
-    std::vector<MadeCard> made(designs.size());
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t workers =
-        std::clamp<std::size_t>(request.workers == 0 ? cores : request.workers, 1,
-                                std::max<std::size_t>(designs.size(), 1));
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    std::mutex finished_mutex;
-    std::condition_variable finished;
-    std::vector<std::thread> threads;
-    for (std::size_t worker = 0; worker < workers; ++worker) {
-        threads.emplace_back([&] {
-            DesignLoader loader(catalogue, clock);
-            for (std::size_t index = next++; index < designs.size(); index = next++) {
-                made[index] = make_card(loader, designs[index], request.output_directory, date);
-                ++done;
-                finished.notify_one();
-            }
+    LoaderPool loaders(catalogue, clock);
+    standutl::OrderedWork<MadeCard> work(
+        designs.size(), standutl::worker_count(request.workers), [&](std::size_t index) {
+            std::unique_ptr<DesignLoader> loader = loaders.borrow();
+            MadeCard made = make_card(*loader, designs[index], request.output_directory, date);
+            loaders.give_back(std::move(loader));
+            return made;
         });
-    }
-    if (request.progress_bar) {
-        std::unique_lock lock(finished_mutex);
-        while (done < designs.size()) {
-            draw_progress(errors, done, designs.size());
-            finished.wait_for(lock, std::chrono::milliseconds(100));
-        }
-        draw_progress(errors, designs.size(), designs.size());
-        errors << '\n';
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
+    standutl::ProgressBar bar(errors, designs.size(), "designs", request.progress_bar);
+    std::vector<MadeCard> made;
+    made.reserve(designs.size());
+    for (std::size_t index = 0; index < designs.size(); ++index) {
+        made.push_back(work.next());
+        bar.advance();
     }
     return made;
 }

@@ -106,6 +106,31 @@ void write_rows(toml::table& root, std::string_view key, const Catalogue& catalo
     root.insert(key, std::move(array));
 }
 
+// The weapons table: optional, of any length, entry 1 first.
+void read_weapons(const toml::table& root, std::string_view key, Catalogue& catalogue,
+                  UnknownKeys& unknown) {
+    const toml::node* node = root.get(key);
+    if (node == nullptr) {
+        return;
+    }
+    const toml::array& array = record_toml::array_from(node, table_place(key));
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        catalogue.weapons.push_back(
+            record_toml::weapon_record_from(array[index], entry_place(key, index + 1), &unknown));
+    }
+}
+
+void write_weapons(toml::table& root, std::string_view key, const Catalogue& catalogue) {
+    if (catalogue.weapons.empty()) {
+        return;
+    }
+    toml::array array;
+    for (const WeaponRecord& weapon : catalogue.weapons) {
+        array.push_back(record_toml::weapon_record_table(weapon));
+    }
+    root.insert(key, std::move(array));
+}
+
 const TextList* text_list_named(std::string_view key) {
     for (const TextList& list : text_lists) {
         if (list.key == key) {
@@ -191,6 +216,7 @@ constexpr CatalogueFileTable catalogue_file_tables[] = {
     {"laser_guides", read_rows<&Catalogue::laser_guides>, write_rows<&Catalogue::laser_guides>},
     {"stabilizers", read_rows<&Catalogue::stabilizers>, write_rows<&Catalogue::stabilizers>},
     {"lists", read_lists, write_lists},
+    {"weapons", read_weapons, write_weapons}, // optional
 };
 
 bool is_catalogue_file_table(std::string_view key) {

@@ -3,7 +3,9 @@
 // communicators, environment_options, computer_models, panel_types, weapon_accessories,
 // mount_types, accommodation_types; entry 1 first, each entry a slot record in the form of
 // record_toml.h), the real tables armour_factors (armour values 0-100), laser_guides (levels 0-5
-// of 3 columns) and stabilizers (levels 0-5 of 5 columns), and the text lists of [lists].
+// of 3 columns) and stabilizers (levels 0-5 of 5 columns), the text lists of [lists], and the
+// optional weapons table (an array of weapon records in the form of record_toml.h, of any
+// length).
 //
 // A catalogue that lacks a table, has a table of the wrong size or a value of the wrong type is
 // refused with a message that names the file, the table and the entry. A key that the catalogue

@@ -2,6 +2,7 @@
 
 #include "motpost/files/record_toml.h"
 #include "motpost/model/fit_check.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
 
@@ -101,7 +102,8 @@ toml::array weapons_array(const DesignRecord& design) {
 
 toml::array custom_features_array(const DesignRecord& design) {
     return fitted_entries(
-        design.custom_features, [](const SlotRecord& feature) { return feature.value1 > 0; },
+        design.custom_features,
+        [](const SlotRecord& feature) { return feature[number_fitted] > 0; },
         [](const SlotRecord& feature) {
             return record_toml::slot_record_table(feature, Texts::trimmed);
         });
@@ -141,7 +143,6 @@ std::string_view slot_role(int slot_number) {
 }
 
 std::string design_json(const DesignRecord& design, const Catalogue& catalogue) {
-    const SlotRecord& weapons = design.slot(slot::weapons);
     toml::table root;
     root.insert("name", json_text(design.name));
     root.insert("design_file", record_toml::utf8_text(design.design_file));
@@ -156,9 +157,9 @@ std::string design_json(const DesignRecord& design, const Catalogue& catalogue) 
     insert_real(root, "total_cost", design.total_cost);
     insert_real(root, "support_cost", design.support_cost);
     root.insert("fit", fit_table(design));
-    insert_real(root, "speed", design.slot(slot::drive).value3);
-    insert_real(root, "agility", weapons.value3);
-    insert_real(root, "defence_dm", weapons.value2);
+    insert_real(root, "speed", design[field::top_speed]);
+    insert_real(root, "agility", design[field::agility]);
+    insert_real(root, "defence_dm", design[field::defence_dm]);
     root.insert("sensor_bands", sensor_bands(design));
     root.insert("slots", slots_array(design));
     root.insert("weapons", weapons_array(design));

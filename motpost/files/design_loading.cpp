@@ -3,6 +3,7 @@
 #include "motpost/files/design_file.h"
 #include "motpost/model/design_reset.h"
 #include "motpost/model/recalculation.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
@@ -22,7 +23,6 @@ struct TableChoice {
     int last;
 };
 
-constexpr int last_configuration = 3;
 constexpr int no_choice = 0;
 
 std::string unsettled_warning() {
@@ -44,20 +44,20 @@ bool names_an_entry(const TableChoice& choice) {
 }
 
 std::vector<TableChoice> table_choices(const DesignRecord& design, const Catalogue& catalogue) {
-    const auto& s = design.slots;
     std::vector<TableChoice> choices = {
-        {"hull type", static_cast<float>(standutl::numeric_value(s[slot::configuration].code)), 1,
+        {"hull type",
+         static_cast<float>(standutl::numeric_value(design.slot(slot::configuration).code)), 1,
          catalogue.hull_types.size()},
-        {"configuration", s[slot::configuration].value1, 1, last_configuration},
-        {"plant type", s[slot::power_plant].value1, 1, catalogue.power_plant_types.size()},
-        {"drive type", s[slot::drive].value1, no_choice, catalogue.drive_types.size()},
-        {"computer model", s[slot::computer].value1, 1, catalogue.computer_models.size()},
-        {"panel type", s[slot::panels].value1, 1, catalogue.panel_types.size()},
-        {"craft class", s[slot::craft_class].value1, craft::vehicle, craft::helicopter},
+        {"configuration", design[field::configuration], 1, configuration_code::last},
+        {"plant type", design[field::plant_type], 1, catalogue.power_plant_types.size()},
+        {"drive type", design[field::drive_type], no_choice, catalogue.drive_types.size()},
+        {"computer model", design[field::computer_model], 1, catalogue.computer_models.size()},
+        {"panel type", design[field::panel_type], 1, catalogue.panel_types.size()},
+        {"craft class", design[field::craft_class], craft::vehicle, craft::helicopter},
     };
     // Armour given per face is worked out from the faces.
-    if (s[slot::armour].value3 != 1) {
-        choices.push_back({"armour value", s[slot::armour].value1, 0,
+    if (design[field::armour_by_face] != 1) {
+        choices.push_back({"armour value", design[field::armour_value], 0,
                            static_cast<int>(catalogue.armour_factors.size()) - 1});
     }
     const int last_guide = static_cast<int>(catalogue.laser_guides.size()) - 1;

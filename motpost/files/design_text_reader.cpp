@@ -4,6 +4,7 @@
 #include "motpost/files/design_loading.h"
 #include "motpost/files/design_text_schema.h"
 #include "motpost/files/nearest_names.h"
+#include "motpost/files/record_toml.h"
 #include "motpost/model/design_reset.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
@@ -29,24 +30,6 @@ constexpr int highest_code_digit = 9;
 
 int line_of(const toml::node& node) {
     return static_cast<int>(node.source().begin.line);
-}
-
-std::string kind_of(const toml::node& node) {
-    switch (node.type()) {
-    case toml::node_type::string:
-        return "a text";
-    case toml::node_type::integer:
-    case toml::node_type::floating_point:
-        return "a number";
-    case toml::node_type::boolean:
-        return "true or false";
-    case toml::node_type::table:
-        return "a table";
-    case toml::node_type::array:
-        return "an array";
-    default:
-        return "a date or time";
-    }
 }
 
 std::string in_quotes(std::string_view text) {
@@ -175,7 +158,8 @@ private:
     const toml::table& table_in(std::string_view name, const toml::node& node) const {
         const toml::table* table = node.as_table();
         if (table == nullptr) {
-            refuse(line_of(node), std::string(name) + " is " + kind_of(node) + ", not a table");
+            refuse(line_of(node),
+                   std::string(name) + " is " + record_toml::type_name(node) + ", not a table");
         }
         return *table;
     }
@@ -276,7 +260,8 @@ private:
     std::string text_of(std::string_view key, const toml::node& node, FieldId field) const {
         const auto* text = node.as_string();
         if (text == nullptr) {
-            refuse(line_of(node), std::string(key) + " is " + kind_of(node) + ", not a text");
+            refuse(line_of(node),
+                   std::string(key) + " is " + record_toml::type_name(node) + ", not a text");
         }
         const std::string characters = standutl::cp437::from_utf8(text->get());
         const std::size_t width = design_fields::text_width(field);
@@ -295,7 +280,8 @@ private:
         } else if (const auto* real = node.as_floating_point()) {
             value = real->get();
         } else {
-            refuse(line_of(node), std::string(key) + " is " + kind_of(node) + ", not a number");
+            refuse(line_of(node),
+                   std::string(key) + " is " + record_toml::type_name(node) + ", not a number");
         }
         if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
             refuse(line_of(node), std::string(key) + " is out of the range of a 32-bit real");
@@ -430,9 +416,9 @@ private:
     void read_entries(const EntryTable& entries, const toml::node& node) {
         const toml::array* list = node.as_array();
         if (list == nullptr) {
-            refuse(line_of(node), std::string(entries.table) + " is " + kind_of(node) +
-                                      ": write each as a table [[" + std::string(entries.table) +
-                                      "]]");
+            refuse(line_of(node), std::string(entries.table) + " is " +
+                                      record_toml::type_name(node) + ": write each as a table [[" +
+                                      std::string(entries.table) + "]]");
         }
         int entry = 0;
         for (const toml::node& element : *list) {
@@ -443,8 +429,8 @@ private:
             const toml::table* table = element.as_table();
             if (table == nullptr) {
                 refuse(line_of(element), std::string(entries.table) + " entry " +
-                                             std::to_string(entry) + " is " + kind_of(element) +
-                                             ", not a table");
+                                             std::to_string(entry) + " is " +
+                                             record_toml::type_name(element) + ", not a table");
             }
             for (const auto& [key, value] : *table) {
                 const Key* found = key_named(entries.keys, key.str());

@@ -57,6 +57,13 @@ constexpr std::string_view extras_key = "extras";
     refuse(place.text(), what);
 }
 
+std::string text_as(std::string_view text, Texts texts) {
+    return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
+                                             : std::string(text));
+}
+
+} // namespace
+
 std::string type_name(const toml::node& node) {
     switch (node.type()) {
     case toml::node_type::string:
@@ -74,13 +81,6 @@ std::string type_name(const toml::node& node) {
         return "a date or time";
     }
 }
-
-std::string text_as(std::string_view text, Texts texts) {
-    return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
-                                             : std::string(text));
-}
-
-} // namespace
 
 std::string Place::text() const {
     if (!key_.empty()) {
@@ -244,7 +244,8 @@ SlotRecord slot_record_from(const toml::node& node, const std::string& place,
     return record;
 }
 
-WeaponRecord weapon_record_from(const toml::node& node, const std::string& place) {
+WeaponRecord weapon_record_from(const toml::node& node, const std::string& place,
+                                UnknownKeys* unknown) {
     const auto* table = node.as_table();
     if (table == nullptr) {
         refuse(place, "is " + type_name(node) + ", not a table");
@@ -270,7 +271,7 @@ WeaponRecord weapon_record_from(const toml::node& node, const std::string& place
             known = true;
         }
         if (!known) {
-            pass_over_unknown(key, place, nullptr);
+            pass_over_unknown(key, place, unknown);
         }
     }
     return record;

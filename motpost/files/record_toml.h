@@ -26,6 +26,10 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What a value is, as a message tells it: "a text", "a number", "true or false", "a table",
+// "an array" or "a date or time".
+std::string type_name(const toml::node& node);
+
 struct SlotRealField {
     std::string_view key;
     float SlotRecord::*member;
@@ -98,9 +102,10 @@ using UnknownKeys = std::vector<UnknownKey>;
 // An unknown key in a table: refused, or, with `unknown` given, left out and listed there.
 void pass_over_unknown(const toml::key& key, const std::string& place, UnknownKeys* unknown);
 
-// A slot record; its unknown keys as pass_over_unknown takes them.
+// A slot record or a weapon record; its unknown keys as pass_over_unknown takes them.
 SlotRecord slot_record_from(const toml::node& node, const std::string& place, UnknownKeys* unknown);
-WeaponRecord weapon_record_from(const toml::node& node, const std::string& place);
+WeaponRecord weapon_record_from(const toml::node& node, const std::string& place,
+                                UnknownKeys* unknown);
 
 // A TOML file's text (UTF-8) through the host's text files: read in either encoding they take,
 // written whole through a temporary file and a rename. Throw standutl::DiskError.

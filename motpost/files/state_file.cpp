@@ -229,6 +229,10 @@ SlotRecord slot_record_of_state(const toml::node& node, const std::string& where
     return record_toml::slot_record_from(node, where, nullptr);
 }
 
+WeaponRecord weapon_record_of_state(const toml::node& node, const std::string& where) {
+    return record_toml::weapon_record_from(node, where, nullptr);
+}
+
 DesignRecord design_from(const toml::table& table) {
     DesignRecord design;
     design.name = text_from(table, "name", "design, name", design_name_width);
@@ -243,7 +247,7 @@ DesignRecord design_from(const toml::table& table) {
         design.*field.member = record_toml::real_from(*node, place("design", field.key));
     }
     read_records(table, slots_key, design.slots, slot_record_of_state);
-    read_records(table, weapons_key, design.weapons, record_toml::weapon_record_from);
+    read_records(table, weapons_key, design.weapons, weapon_record_of_state);
     read_records(table, custom_features_key, design.custom_features, slot_record_of_state);
     for_each_list(design, [&](std::string_view key, std::span<float> values) {
         record_toml::read_reals(table.get(key), place("design", key), values);

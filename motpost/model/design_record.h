@@ -22,6 +22,12 @@ inline constexpr int weapon_name_width = 25;
 
 // Volumes are in kl; 13.5 kl make one displacement ton, the unit of a hull's size.
 inline constexpr float kl_per_displacement_ton = 13.5f;
+// Speeds are in km/h; a mile is 1.6 km.
+inline constexpr float km_per_mile = 1.6f;
+
+struct SlotRecord;
+// One of a slot record's reals by its role (slot_fields.h names them).
+using SlotField = float SlotRecord::*;
 
 struct SlotRecord {
     std::string name = std::string(slot_name_width, ' ');
@@ -42,6 +48,9 @@ struct SlotRecord {
     // The real at a position from `base` (0) to `value6` (6).
     float& real_at(int position);
     float real_at(int position) const;
+
+    float& operator[](SlotField field) { return this->*field; }
+    float operator[](SlotField field) const { return this->*field; }
 
     bool operator==(const SlotRecord&) const = default;
 };
@@ -80,6 +89,12 @@ inline constexpr int manoeuvre = 35;
 inline constexpr int extended_endurance = 36;
 inline constexpr int last = 37;
 } // namespace slot
+
+// A real of a design slot by its role: the slot and the field (slot_fields.h names them).
+struct DesignField {
+    int slot;
+    SlotField field;
+};
 
 // Craft classes (slot 22 value1).
 namespace craft {
@@ -194,6 +209,11 @@ struct Catalogue {
     std::vector<std::string> craft_roles = std::vector<std::string>(6);
     std::vector<std::string> slot_captions = std::vector<std::string>(38);
 
+    // The weapons a design may be fitted from, each a whole weapon record (its `tl` the TL it is
+    // built at, its count 0): a table of the main design program's own, of any length, and none
+    // when the catalogue file has none.
+    std::vector<WeaponRecord> weapons;
+
     bool operator==(const Catalogue&) const = default;
 };
 
@@ -242,6 +262,8 @@ struct DesignRecord {
 
     SlotRecord& slot(int k) { return slots[static_cast<std::size_t>(k)]; }
     const SlotRecord& slot(int k) const { return slots[static_cast<std::size_t>(k)]; }
+    float& operator[](DesignField field) { return slot(field.slot)[field.field]; }
+    float operator[](DesignField field) const { return slot(field.slot)[field.field]; }
     int craft_class() const { return table_index(slot(slot::craft_class).value1); }
 };
 

@@ -1,5 +1,7 @@
 #include "motpost/model/design_reset.h"
 
+#include "motpost/model/slot_fields.h"
+
 namespace motpost {
 
 void reset_design(DesignRecord& design) {
@@ -13,7 +15,7 @@ void reset_design(DesignRecord& design) {
     design.communicator_choices.fill(0);
     design.sensor_choices.fill(0);
     for (auto& feature : design.custom_features) {
-        feature.value1 = 0;
+        feature[number_fitted] = 0;
     }
     for (auto& row : design.vehicle_crew) {
         row[1] = row[2] = 0;
@@ -32,16 +34,16 @@ void reset_design(DesignRecord& design) {
     // read the previous totals, and one file would load with different figures.
     design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
 
-    design.slot(slot::hull_form).value1 = 1;
-    design.slot(slot::power_plant).value1 = 12;
-    design.slot(slot::power_plant).value2 = 1;
-    design.slot(slot::fuel).value1 = 24;
-    design.slot(slot::computer).value2 = 1;
-    design.slot(slot::panels).value1 = 1;
+    design[field::hull_form] = hull_form_code::closed;
+    design[field::plant_type] = 12;
+    design[field::plant_rating] = 1;
+    design[field::duration] = 24;
+    design[field::computers] = 1;
+    design[field::panel_type] = 1;
     design.vehicle_crew[1][1] = 1;
     design.craft_crew[1][1] = 1;
-    design.slot(slot::craft_class).value1 = craft::vehicle;
-    design.slot(slot::rotor_arrangement).value1 = 1;
+    design[field::craft_class] = craft::vehicle;
+    design[field::rotor_arrangement] = 1;
 }
 
 } // namespace motpost

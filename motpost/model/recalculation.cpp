@@ -98,9 +98,9 @@ bool recalculates(const DesignRecord& design, int category) {
 }
 
 void correct_panel_capacity(Catalogue& catalogue, const DesignRecord& design) {
-    SlotRecord* entry = catalogue.panel_types.entry(table_index(design.slot(slot::panels).value1));
-    if (entry && entry->value3 == 0) {
-        entry->value3 = 1;
+    SlotRecord* entry = catalogue.panel_types.entry(table_index(design[field::panel_type]));
+    if (entry && (*entry)[panel_entry::capacity] == 0) {
+        (*entry)[panel_entry::capacity] = 1;
     }
 }
 

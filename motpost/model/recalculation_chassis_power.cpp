@@ -15,12 +15,6 @@ namespace {
 inline constexpr float chassis_weight_per_ton = 0.3f;
 inline constexpr float chassis_cost_per_ton = 1350;
 
-// Hull forms (s[4].value1) and configurations (s[2].value1).
-inline constexpr int open_topped = 2;
-inline constexpr int turreted = 3;
-inline constexpr int airframe = 3;
-inline constexpr int last_configuration = 3;
-
 // Faces counted into the overall armour: the five of a hull, six with a turret.
 inline constexpr int hull_faces = 5;
 inline constexpr int turreted_faces = 6;
@@ -30,7 +24,7 @@ inline constexpr float highest_armour = 100;
 // Armour given per face: the overall value is the mean of faces 1 to n with the front (face 2)
 // counted twice, cut to a whole number.
 float armour_from_faces(const DesignRecord& design) {
-    const bool has_turret = table_index(design.slot(slot::hull_form).value1) == turreted;
+    const bool has_turret = table_index(design[field::hull_form]) == hull_form_code::turreted;
     const int faces = has_turret ? turreted_faces : hull_faces;
     float sum = 0;
     for (int face = 1; face <= faces; ++face) {
@@ -52,14 +46,14 @@ float armour_factor(const Catalogue& catalogue, float armour_value) {
 // The hull type's factor for configuration 1-3 (its real at that position); 0 for another.
 float configuration_factor(const SlotRecord& hull, float configuration) {
     const int position = table_index(configuration);
-    return position >= 1 && position <= last_configuration ? hull.real_at(position) : 0;
+    return position >= 1 && position <= configuration_code::last ? hull.real_at(position) : 0;
 }
 
 // The latest construction era whose minimum TL the design reaches; 0 (the blank entry) for none.
 int construction_era(const Catalogue& catalogue, int tl) {
     int era = 0;
     for (int k = 1; k <= catalogue.construction_eras.size(); ++k) {
-        if (catalogue.construction_eras.at(k).value1 <= static_cast<float>(tl)) {
+        if (catalogue.construction_eras.at(k)[era_entry::minimum_tl] <= static_cast<float>(tl)) {
             era = k;
         }
     }
@@ -76,23 +70,24 @@ void calculate_chassis(Pass& pass) {
     SlotRecord& armour = pass.slot(slot::armour);
     SlotRecord& hull_form = pass.slot(slot::hull_form);
 
-    if (armour.value3 == 1) {
-        armour.value1 = armour_from_faces(design);
+    if (design[field::armour_by_face] == 1) {
+        design[field::armour_value] = armour_from_faces(design);
     }
     if (design.craft_class() > craft::vehicle) {
-        configuration.value1 = airframe;
+        design[field::configuration] = configuration_code::airframe;
     }
     chassis.code = "0";
-    design.available_volume = chassis.value1 * kl_per_displacement_ton;
-    chassis.weight = chassis.value1 * chassis_weight_per_ton;
-    chassis.cost = chassis.value1 * chassis_cost_per_ton;
+    const float hull_tons = design[field::hull_tons];
+    design.available_volume = hull_tons * kl_per_displacement_ton;
+    chassis.weight = hull_tons * chassis_weight_per_ton;
+    chassis.cost = hull_tons * chassis_cost_per_ton;
 
     const int hull_type =
         table_index(static_cast<float>(standutl::numeric_value(configuration.code)));
     const SlotRecord& hull = pass.catalogue.hull_types.at(hull_type);
-    const float armour_multiplier = armour_factor(pass.catalogue, armour.value1);
+    const float armour_multiplier = armour_factor(pass.catalogue, design[field::armour_value]);
     float cost_factor =
-        hull.cost * configuration_factor(hull, configuration.value1) * armour_multiplier;
+        hull.cost * configuration_factor(hull, design[field::configuration]) * armour_multiplier;
     float weight_factor = hull.weight * armour_multiplier;
 
     const SlotRecord& era =
@@ -101,13 +96,13 @@ void calculate_chassis(Pass& pass) {
     weight_factor *= era.weight;
     armour.code = era.code;
 
-    const int form = table_index(hull_form.value1);
-    if (form == open_topped) {
-        const float share = hull_form.value2 / 100;
+    const int form = table_index(design[field::hull_form]);
+    if (form == hull_form_code::open_topped) {
+        const float share = design[field::hull_form_share] / 100;
         cost_factor -= share;
         weight_factor -= share;
-    } else if (form == turreted) {
-        const float share = hull_form.value2 / 100;
+    } else if (form == hull_form_code::turreted) {
+        const float share = design[field::hull_form_share] / 100;
         cost_factor += share;
         weight_factor += share;
         hull_form.power = chassis.volume * share * 0.01f;
@@ -116,11 +111,11 @@ void calculate_chassis(Pass& pass) {
     chassis.weight *= weight_factor;
     chassis.cost *= cost_factor;
     // Reflective coating costs as much again as the hull.
-    armour.cost = armour.value2 == 1 ? chassis.cost : 0;
+    armour.cost = design[field::reflective_coating] == 1 ? chassis.cost : 0;
 
     pass.heading("    Maneuver enhancement");
     if (design.craft_class() > craft::vehicle) {
-        const float enhancement = pass.slot(slot::manoeuvre).value1;
+        const float enhancement = design[field::manoeuvre_enhancement];
         chassis.volume = enhancement > 0 ? enhancement * design.available_volume / 100 : 0;
     }
 }
@@ -181,18 +176,17 @@ float plant_size_factor(int plant_type, float rating) {
     return 1;
 }
 
-// Weight and cost of a kl of fuel by its kind; kind 4 is batteries, which hold no fuel.
+// Weight and cost of a kl of fuel by its kind; batteries hold no fuel.
 struct FuelKind {
     int kind;
     float weight_per_kl;
     float cost_per_kl;
 };
 inline constexpr FuelKind fuel_kinds[] = {
-    {1, 1, 250},       // hydrocarbons
-    {2, 12.5f, 75000}, // plutonium
-    {3, 0.07f, 35},    // hydrogen
+    {fuel_code::hydrocarbons, 1, 250},
+    {fuel_code::plutonium, 12.5f, 75000},
+    {fuel_code::hydrogen, 0.07f, 35},
 };
-inline constexpr int batteries = 4;
 
 // The items that extended endurance can leave out of the power it runs on: the slot whose power
 // is left out when the flag at s[36]'s position is 1.
@@ -208,10 +202,10 @@ inline constexpr EnduranceItem endurance_items[] = {
 };
 
 void set_endurance(Pass& pass) {
-    SlotRecord& fuel = pass.slot(slot::fuel);
+    DesignRecord& design = pass.design;
     const SlotRecord& endurance = pass.slot(slot::extended_endurance);
-    if (endurance.value5 == 0) {
-        fuel.value2 = fuel.value1;
+    if (design[field::extended_endurance] == 0) {
+        design[field::extended_duration] = design[field::duration];
         return;
     }
     float left_out = 0;
@@ -222,7 +216,7 @@ void set_endurance(Pass& pass) {
     }
     const float running = pass.previous.power - left_out;
     if (running > 0) {
-        fuel.value2 = fuel.value1 * pass.previous.power / running;
+        design[field::extended_duration] = design[field::duration] * pass.previous.power / running;
     }
 }
 
@@ -233,43 +227,45 @@ void calculate_power(Pass& pass) {
     DesignRecord& design = pass.design;
     SlotRecord& plant_slot = pass.slot(slot::power_plant);
     SlotRecord& fuel = pass.slot(slot::fuel);
-    const int plant_type = table_index(plant_slot.value1);
+    const int plant_type = table_index(design[field::plant_type]);
     const SlotRecord& plant = pass.catalogue.power_plant_types.at(plant_type);
-    const float rating = plant_slot.value2;
+    const float rating = design[field::plant_rating];
+    const float duration = design[field::duration];
 
     plant_slot.volume = rating;
     plant_slot.weight = plant.weight * rating;
     plant_slot.cost = plant.cost * rating;
-    design.available_power = rating * plant.value1;
+    design.available_power = rating * plant[plant_entry::mw_per_rating];
     design.available_power *= plant_size_factor(plant_type, rating);
     // An aircraft's or helicopter's plant is counted in its engines.
     if (design.craft_class() > craft::vehicle) {
         plant_slot.volume = plant_slot.weight = plant_slot.cost = 0;
     }
 
-    // Fuel for the duration (s[6].value1, hours): the plant's, or the engines' own.
+    // Fuel for the duration: the plant's, or the engines' own.
     const SlotRecord& drive = chosen_drive(pass);
     const bool engines_burn_fuel = has_own_engines(chosen_drive_type(design));
-    fuel.volume = plant_slot.volume * plant.value2 * fuel.value1;
+    fuel.volume = plant_slot.volume * plant[plant_entry::fuel_per_mw_hour] * duration;
     if (engines_burn_fuel) {
         const float reduction = tl_reduction(design, drive);
-        fuel.volume =
-            pass.slot(slot::drive).value5 * (drive.value3 - drive.value3 * reduction) * fuel.value1;
+        const float burnt = drive[drive_entry::fuel_per_engine_hour];
+        fuel.volume = design[field::engines] * (burnt - burnt * reduction) * duration;
     }
-    const int kind = table_index(engines_burn_fuel ? drive.value4 : plant.value3);
+    const int kind = table_index(engines_burn_fuel ? drive[drive_entry::fuel_kind]
+                                                   : plant[plant_entry::fuel_kind]);
     if (const FuelKind* fuel_kind = find_row(fuel_kinds, &FuelKind::kind, kind)) {
         fuel.weight = fuel.volume * fuel_kind->weight_per_kl;
         fuel.cost = fuel.volume * fuel_kind->cost_per_kl;
     }
 
     pass.heading("    Batteries");
-    if (kind == batteries) {
-        const float stored = rating * fuel.value1;
+    if (kind == fuel_code::batteries) {
+        const float stored = rating * duration;
         fuel.volume = fuel.weight = fuel.cost = 0;
         plant_slot.volume = stored;
         plant_slot.weight = stored;
         plant_slot.cost = plant.cost * stored;
-        design.available_power = rating * plant.value1;
+        design.available_power = rating * plant[plant_entry::mw_per_rating];
     }
 
     set_endurance(pass);

@@ -54,8 +54,9 @@ void set_control_load(Pass& pass) {
     const float design_support = support_share(pass.previous.cost, design.tl);
     const float sensor_support = support_share(sensor_cost, design.tl);
     const float weapon_support = support_share(pass.slot(slot::weapons).cost, design.tl);
-    const float computer_model = pass.slot(slot::computer).value1;
-    const float capacity = pass.catalogue.computer_models.at(table_index(computer_model)).value1;
+    const float computer_model = design[field::computer_model];
+    const float capacity =
+        pass.catalogue.computer_models.at(table_index(computer_model))[computer_entry::capacity];
 
     float handled = 0;
     float load = 0;
@@ -94,16 +95,17 @@ void fit_accommodation(Pass& pass) {
     if (design.craft_class() == craft::vehicle) {
         for (const SeatKind& seats : seat_kinds) {
             SlotRecord& fitted = pass.slot(seats.slot);
-            fitted.volume = fitted.value1 * seats.volume_per_place;
-            fitted.weight = fitted.value1 * seat_weight;
-            fitted.cost = fitted.value1 * seat_cost;
+            const float places = fitted[number_fitted];
+            fitted.volume = places * seats.volume_per_place;
+            fitted.weight = places * seat_weight;
+            fitted.cost = places * seat_cost;
         }
         return;
     }
-    const float cockpit_armour = pass.slot(slot::cockpit_armour).value1;
+    const float cockpit_armour = design[field::cockpit_armour];
     for (int k = 1; k <= table_size::accommodation_types; ++k) {
         SlotRecord& fitted = pass.slot(slot::accommodation_base + k);
-        const float places = fitted.value1;
+        const float places = fitted[number_fitted];
         if (places <= 0) {
             continue;
         }
@@ -123,8 +125,8 @@ void fit_custom_features(Pass& pass) {
     clear_slot(design, slot::custom_features);
     for (int f = 1; f <= table_size::custom_features; ++f) {
         const SlotRecord& feature = design.custom_features[static_cast<std::size_t>(f)];
-        if (feature.value1 > 0) {
-            add_amounts(pass.slot(slot::custom_features), feature, feature.value1);
+        if (feature[number_fitted] > 0) {
+            add_amounts(pass.slot(slot::custom_features), feature, feature[number_fitted]);
         }
     }
 }
@@ -168,7 +170,7 @@ void fit_environment(Pass& pass) {
         }
         const SlotRecord& option = pass.catalogue.environment_options.at(i);
         // A flat item, or one that scales with the crewed volume.
-        const float factor = option.value2 == 0 ? fitted : fitted * crewed;
+        const float factor = option[environment_entry::scales] == 0 ? fitted : fitted * crewed;
         add_amounts(pass.slot(slot::environment), option, factor);
     }
 }
@@ -179,15 +181,16 @@ void calculate_environment_and_control(Pass& pass) {
     pass.heading("    Environ");
     fit_environment(pass);
     pass.heading("    Computers");
-    SlotRecord& computer = pass.slot(slot::computer);
-    set_amounts(computer, pass.catalogue.computer_models.at(table_index(computer.value1)), 1);
+    set_amounts(pass.slot(slot::computer),
+                pass.catalogue.computer_models.at(table_index(pass.design[field::computer_model])),
+                1);
     // The control points and the panels they need follow in the grand totals, which know the
     // design's cost; until then the panels count nothing.
     pass.heading("    CPs");
     pass.heading("    Panels");
-    SlotRecord& panels = pass.slot(slot::panels);
-    panels.value2 = 0;
-    set_amounts(panels, pass.catalogue.panel_types.at(table_index(panels.value1)), 0);
+    pass.design[field::panels] = 0;
+    set_amounts(pass.slot(slot::panels),
+                pass.catalogue.panel_types.at(table_index(pass.design[field::panel_type])), 0);
 }
 
 } // namespace motpost::recalc

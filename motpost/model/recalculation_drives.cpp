@@ -15,7 +15,7 @@ inline constexpr float engine_armour_cost = 1250;
 // An engine's power output per ton of thrust.
 inline constexpr float power_per_thrust = 0.04f;
 
-// Rotor arrangements (s[32].value1): the name the slot takes, the arrangement's share of the
+// Rotor arrangements: the name the slot takes, the arrangement's share of the
 // rotors' weight before the TL reduction, and the lift per rotor thrust.
 struct RotorArrangement {
     int arrangement;
@@ -41,7 +41,7 @@ std::string padded_slot_name(std::string_view name) {
 void fit_powered_drive(Pass& pass, const PoweredDriveGroup& group, const SlotRecord& drive) {
     SlotRecord& fitted = pass.slot(slot::drive);
     const float volume = pass.design.available_volume;
-    const float size = group.sized ? fitted.value2 : 1;
+    const float size = group.sized ? pass.design[field::drive_capacity] : 1;
     fitted.power = size * volume * group.power_per_kl;
     fitted.weight = size * volume * group.weight_per_kl;
     fitted.cost = size * volume * group.cost_per_kl;
@@ -53,9 +53,10 @@ void fit_powered_drive(Pass& pass, const PoweredDriveGroup& group, const SlotRec
 
 void fit_engine_armour(Pass& pass, float engines) {
     SlotRecord& armour = pass.slot(slot::engine_armour);
-    if (armour.value1 > 0) {
-        armour.weight = armour.value1 * engines * engine_armour_weight;
-        armour.cost = armour.value1 * engines * engine_armour_cost;
+    const float value = pass.design[field::engine_armour];
+    if (value > 0) {
+        armour.weight = value * engines * engine_armour_weight;
+        armour.cost = value * engines * engine_armour_cost;
     }
 }
 
@@ -63,11 +64,11 @@ void fit_engines(Pass& pass, const SlotRecord& drive) {
     DesignRecord& design = pass.design;
     SlotRecord& fitted = pass.slot(slot::drive);
     const float reduction = tl_reduction(design, drive);
-    const float engines = fitted.value5;
+    const float engines = design[field::engines];
     fitted.volume = drive.volume * engines;
     fitted.weight = drive.weight * engines - (drive.weight * engines * reduction);
     fitted.cost = drive.cost * engines * (reduction + 1);
-    design.available_lift = (reduction + 1) * drive.value2 * engines;
+    design.available_lift = (reduction + 1) * drive[drive_entry::thrust] * engines;
     design.available_power = design.available_lift * power_per_thrust;
     fit_engine_armour(pass, engines);
 }
@@ -77,7 +78,7 @@ void fit_rotors(Pass& pass, const SlotRecord& drive) {
     SlotRecord& fitted = pass.slot(slot::drive);
     SlotRecord& arrangement_slot = pass.slot(slot::rotor_arrangement);
     const float reduction = tl_reduction(design, drive);
-    const float rotors = fitted.value5;
+    const float rotors = design[field::engines];
     fitted.volume = drive.volume * rotors;
     fitted.cost = drive.cost * rotors * (reduction + 1);
     // The rotors' weight before the TL reduction, which the arrangement's share is taken from.
@@ -85,31 +86,31 @@ void fit_rotors(Pass& pass, const SlotRecord& drive) {
     float lift_factor = rotor_lift_factor;
     if (const RotorArrangement* arrangement =
             find_row(rotor_arrangements, &RotorArrangement::arrangement,
-                     table_index(arrangement_slot.value1))) {
+                     table_index(design[field::rotor_arrangement]))) {
         arrangement_slot.name = padded_slot_name(arrangement->name);
         arrangement_slot.weight = fitted.weight * arrangement->weight_share;
         lift_factor = arrangement->lift_factor;
     }
-    design.available_lift = drive.value2 * rotors * (reduction + 1) * lift_factor;
-    design.available_power = drive.value2;
+    design.available_lift = drive[drive_entry::thrust] * rotors * (reduction + 1) * lift_factor;
+    design.available_power = drive[drive_entry::thrust];
     fitted.weight = fitted.weight - fitted.weight * reduction;
     fit_engine_armour(pass, rotors);
 }
 
 // The surcharges of STOL, VTOL and seaplane: fractions of the weight and cost of the rest of the
-// design, chosen by the value at a position of s[34].
+// design, chosen by a code in the special capabilities slot.
 struct Capability {
     std::string_view heading;
-    int position;
-    float chosen;
+    DesignField field;
+    int chosen;
     float weight_share;
     float cost_share;
 };
 // clang-format off
 inline constexpr Capability surcharged_capabilities[] = {
-    {"    STOL",     2, 1, 0.05f, 0.3f},
-    {"    VTOL",     2, 2, 0.1f,  0.5f},
-    {"    Seaplane", 3, 1, 0.05f, 0.25f},
+    {"    STOL",     field::take_off, take_off_code::stol, 0.05f, 0.3f},
+    {"    VTOL",     field::take_off, take_off_code::vtol, 0.1f,  0.5f},
+    {"    Seaplane", field::seaplane, 1,                   0.05f, 0.25f},
 };
 // clang-format on
 
@@ -129,14 +130,14 @@ void fit_special_capabilities(Pass& pass) {
     float cost = 0;
 
     pass.heading("    Aux water propulsion");
-    if (capabilities.value1 == 1 && floats) {
+    if (design[field::water_propulsion] == 1 && floats) {
         volume = pass.slot(slot::power_plant).volume * water_propulsion_share;
         weight = volume;
         cost = volume * water_propulsion_cost_per_kl;
     }
     for (const Capability& capability : surcharged_capabilities) {
         pass.heading(capability.heading);
-        if (capabilities.real_at(capability.position) == capability.chosen) {
+        if (design[capability.field] == static_cast<float>(capability.chosen)) {
             weight += rest.weight * capability.weight_share;
             cost += rest.cost * capability.cost_share;
         }
@@ -153,7 +154,7 @@ void calculate_drives(Pass& pass) {
     const int type = chosen_drive_type(pass.design);
     const SlotRecord& drive = chosen_drive(pass);
     SlotRecord& fitted = pass.slot(slot::drive);
-    fitted.value3 = 0;
+    pass.design[field::top_speed] = 0;
     // Types 1-4 keep the figures they have; every other drive is worked out afresh.
     if (type > drive_type::capacity_last) {
         fitted.volume = fitted.weight = fitted.cost = fitted.power = 0;

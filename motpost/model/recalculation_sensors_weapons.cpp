@@ -99,7 +99,7 @@ void calculate_sensors(Pass& pass) {
     fit_communicators(pass);
     pass.heading("    EM Mask");
     SlotRecord& mask = pass.slot(slot::em_mask);
-    const float covered = mask.value1 == 1 ? pass.design.available_volume : 0;
+    const float covered = pass.design[field::em_mask] == 1 ? pass.design.available_volume : 0;
     mask.volume = covered * em_mask_per_kl.volume;
     mask.weight = covered * em_mask_per_kl.weight;
     mask.power = covered * em_mask_per_kl.power;

@@ -43,7 +43,7 @@ const PoweredDriveGroup* powered_drive_group(int type) {
 }
 
 int chosen_drive_type(const DesignRecord& design) {
-    return table_index(design.slot(slot::drive).value1);
+    return table_index(design[field::drive_type]);
 }
 
 const SlotRecord& chosen_drive(const Pass& pass) {

@@ -10,6 +10,7 @@
 #include "motpost/model/calculation_progress.h"
 #include "motpost/model/design_record.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 
 #include <cstddef>
 #include <string_view>
@@ -74,7 +75,7 @@ struct PoweredDriveGroup {
     float power_per_kl;
     float weight_per_kl;
     float cost_per_kl;
-    bool sized; // the drive's size factor (s[7].value2) multiplies everything
+    bool sized; // the drive's size factor (field::drive_capacity) multiplies everything
     float speed_factor;
     float speed_bonus;
 };

@@ -26,12 +26,11 @@ inline constexpr Display displays[] = {
 // The control points: the support cost over the computer's capacity, eased by the displays;
 // 1 at the least (and with a computer of no capacity).
 float control_points(const Pass& pass) {
-    const float capacity =
-        pass.catalogue.computer_models.at(table_index(pass.design.slot(slot::computer).value1))
-            .value1;
+    const float capacity = pass.catalogue.computer_models.at(
+        table_index(pass.design[field::computer_model]))[computer_entry::capacity];
     float points = quotient_or(pass.design.support_cost, capacity, 0);
     for (const Display& display : displays) {
-        const float fitted = pass.design.slot(display.slot).value1;
+        const float fitted = pass.design.slot(display.slot)[number_fitted];
         if (fitted > 0) {
             points = quotient_or(points, fitted * display.factor, 0);
         }
@@ -46,17 +45,17 @@ inline constexpr float craft_panel_share = 10;
 
 void fit_panels(Pass& pass, float points) {
     SlotRecord& panels = pass.slot(slot::panels);
-    const int type = table_index(panels.value1);
+    const int type = table_index(pass.design[field::panel_type]);
     // A panel type of no capacity has been given 1 in the catalogue (correct_panel_capacity); one
     // outside the table counts so.
     const SlotRecord& panel = pass.catalogue.panel_types.at(type);
-    const float capacity = panel.value3 == 0 ? 1 : panel.value3;
+    const float capacity = panel[panel_entry::capacity] == 0 ? 1 : panel[panel_entry::capacity];
     float needed = quotient_or(points, capacity, 0);
     if (needed == 0) {
         needed = 1;
     }
-    panels.value2 = fix(needed);
-    set_amounts(panels, panel, panels.value2);
+    pass.design[field::panels] = fix(needed);
+    set_amounts(panels, panel, pass.design[field::panels]);
     if (pass.design.craft_class() > craft::vehicle && type < first_full_size_panel) {
         panels.volume /= craft_panel_share;
         panels.weight /= craft_panel_share;
@@ -108,9 +107,8 @@ inline constexpr float afterburner_thrust_per_engine = 10;
 // The speed from the drive; `x` receives the last figure given to a speed rule.
 float drive_speed(Pass& pass, int type, float weight, float& x) {
     DesignRecord& design = pass.design;
-    const SlotRecord& drive = design.slot(slot::drive);
     if (has_capacity(type)) {
-        x = (drive.value2 / weight - 1) * 200;
+        x = (design[field::drive_capacity] / weight - 1) * 200;
         return ground_speed(x);
     }
     if (const PoweredDriveGroup* group = powered_drive_group(type)) {
@@ -121,10 +119,11 @@ float drive_speed(Pass& pass, int type, float weight, float& x) {
     if (is_engine(type)) {
         x = design.available_lift / weight - 1;
         const float speed = less_share(air_speed(x), external);
-        SlotRecord& afterburners = design.slot(slot::manoeuvre);
-        if (afterburners.value2 == 1) {
-            x = (drive.value5 * afterburner_thrust_per_engine + design.available_lift) / weight - 1;
-            afterburners.value3 = less_share(air_speed(x), external);
+        if (design[field::afterburners] == 1) {
+            x = (design[field::engines] * afterburner_thrust_per_engine + design.available_lift) /
+                    weight -
+                1;
+            design[field::afterburner_speed] = less_share(air_speed(x), external);
         }
         return speed;
     }
@@ -132,7 +131,7 @@ float drive_speed(Pass& pass, int type, float weight, float& x) {
         x = design.available_lift / weight - 1;
         return less_share(air_speed(x) * rotor_speed_share, external);
     }
-    return drive.value3;
+    return design[field::top_speed];
 }
 
 } // namespace
@@ -146,15 +145,15 @@ void calculate_road_speed(Pass& pass) {
     // A craft with no weight to move has no speed to show.
     if (!(weight > 0)) {
         if (type >= 1 && type <= drive_type::rotor_last) {
-            design.slot(slot::drive).value3 = 0;
+            design[field::top_speed] = 0;
         }
-        if (is_engine(type) && design.slot(slot::manoeuvre).value2 == 1) {
-            design.slot(slot::manoeuvre).value3 = 0;
+        if (is_engine(type) && design[field::afterburners] == 1) {
+            design[field::afterburner_speed] = 0;
         }
         return;
     }
     float x = 0;
-    design.slot(slot::drive).value3 = drive_speed(pass, type, weight, x);
+    design[field::top_speed] = drive_speed(pass, type, weight, x);
     pass.last_speed_argument = x;
 }
 
@@ -185,13 +184,13 @@ float computer_model_number(std::string_view name) {
 float agility_before_limits(const Pass& pass) {
     const DesignRecord& design = pass.design;
     if (design.craft_class() > craft::vehicle) {
-        const float enhancement_room = 100 - design.slot(slot::manoeuvre).value1;
+        const float enhancement_room = 100 - design[field::manoeuvre_enhancement];
         if (enhancement_room == 0) {
             return 0;
         }
-        const float panel_capacity =
-            pass.catalogue.panel_types.at(table_index(design.slot(slot::panels).value1)).value3;
-        return fix(design.slot(slot::drive).value3 / 100 +
+        const float panel_capacity = pass.catalogue.panel_types.at(
+            table_index(design[field::panel_type]))[panel_entry::capacity];
+        return fix(design[field::top_speed] / 100 +
                    pass.last_speed_argument / enhancement_room * 100 + panel_capacity);
     }
     const float moved = pass.previous.weight - design.slot(slot::fuel).weight;
@@ -204,13 +203,12 @@ void calculate_defence_and_agility(Pass& pass) {
     pass.heading("    DefDM & agility");
     DesignRecord& design = pass.design;
     const SlotRecord& computer =
-        pass.catalogue.computer_models.at(table_index(design.slot(slot::computer).value1));
+        pass.catalogue.computer_models.at(table_index(design[field::computer_model]));
     const float defence_dm = base_defence_dm + computer_model_number(computer.name);
     float agility = agility_before_limits(pass);
     agility = std::isnan(agility) ? 0 : std::clamp(agility, lowest_agility, highest_agility);
-    SlotRecord& weapons = design.slot(slot::weapons);
-    weapons.value3 = agility;
-    weapons.value2 = defence_dm + agility;
+    design[field::agility] = agility;
+    design[field::defence_dm] = defence_dm + agility;
 }
 
 } // namespace motpost::recalc

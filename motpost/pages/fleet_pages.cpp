@@ -1,6 +1,7 @@
 #include "motpost/pages/fleet_pages.h"
 
 #include "motpost/model/cost_units.h"
+#include "motpost/model/slot_fields.h"
 #include "motpost/pages/design_card.h"
 #include "motpost/pages/design_card_style.h"
 #include "standutl/format/number_text.h"
@@ -212,11 +213,11 @@ FleetEntry fleet_entry(const DesignRecord& design, const Catalogue& catalogue, s
             list_text(catalogue.class_names, kind),
             standutl::tl_to_digit(design.tl),
             design.total_cost,
-            design.slot(slot::drive).value3,
-            design.slot(slot::drive).value3 * design.slot(slot::fuel).value1,
+            design[field::top_speed],
+            design[field::top_speed] * design[field::duration],
             design.available_volume - design.used_volume,
             crew,
-            standutl::number_bare(armour.value1) + trim_blanks(armour.code),
+            standutl::number_bare(design[field::armour_value]) + trim_blanks(armour.code),
             design.valid == 1,
             fit_summary(design)};
 }

@@ -3,6 +3,7 @@
 #include "motpost/files/help_sources.h"
 #include "motpost/model/cost_units.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "motpost/screens/calculation_screen.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/date_text.h"
@@ -146,7 +147,7 @@ DamageTable damage_table(const DesignRecord& design) {
     const float volume = design.available_volume;
     DamageTable table;
     table.hull = {whole_part(volume / 15.0f), whole_part(volume / 6.0f)};
-    table.power = share_of_hull(design.slot(slot::power_plant).value2, table.hull.light, volume);
+    table.power = share_of_hull(design[field::plant_rating], table.hull.light, volume);
     table.drive = share_of_hull(design.slot(slot::drive).volume, table.hull.light, volume);
     return table;
 }
@@ -160,7 +161,7 @@ constexpr int sized_drive_first = 11;
 constexpr int sized_drive_last = 13;
 
 int chosen_drive(const DesignRecord& design) {
-    return table_index(design.slot(slot::drive).value1);
+    return table_index(design[field::drive_type]);
 }
 
 bool is_vehicle(const DesignRecord& design) {
@@ -175,36 +176,39 @@ void identification(ProfileText& out, const DesignRecord& design, const Catalogu
     out.line(cost_text(design.total_cost));
 }
 
-constexpr std::array<std::string_view, 4> configuration_marks = {"", " US", " SL", " AF"};
+// By configuration code: unstreamlined, streamlined, airframe.
+constexpr std::array<std::string_view, configuration_code::last + 1> configuration_marks = {
+    "", " US", " SL", " AF"};
 
 // 2-4. Hull, armour and weights, hull form.
 void hull(ProfileText& out, const DesignRecord& design, const DamageTable& damage) {
     const SlotRecord& configuration = design.slot(slot::configuration);
     out.label("HULL:");
-    out.text(damage_text(damage.hull) + ", Displacement=" +
-             bare(design.slot(slot::chassis).value1) + ", Config=" + trimmed(configuration.name));
-    const int kind = table_index(configuration.value1);
-    if (kind >= 1 && kind <= 3) {
+    out.text(damage_text(damage.hull) + ", Displacement=" + bare(design[field::hull_tons]) +
+             ", Config=" + trimmed(configuration.name));
+    const int kind = table_index(design[field::configuration]);
+    if (kind >= 1 && kind <= configuration_code::last) {
         out.line(configuration_marks[static_cast<std::size_t>(kind)]);
     }
 
     const SlotRecord& armour = design.slot(slot::armour);
     out.indent();
-    out.text("Armour=" + bare(armour.value1) + armour.code);
-    if (armour.value2 == 1) {
+    out.text("Armour=" + bare(design[field::armour_value]) + armour.code);
+    if (design[field::reflective_coating] == 1) {
         out.text("+Rflc");
     }
     out.text("  Unloaded=" +
              masked("#,###.## tons", design.used_weight - design.slot(slot::fuel).weight));
     out.line(", Loaded=" + masked("#,###.## tons", design.used_weight));
 
-    const SlotRecord& form = design.slot(slot::hull_form);
-    if (form.value1 == 2) {
+    const float form = design[field::hull_form];
+    const float share = design[field::hull_form_share];
+    if (form == hull_form_code::open_topped) {
         out.indent();
-        out.line("Open-topped=" + bare(form.value2) + "%");
-    } else if (form.value1 == 3) {
+        out.line("Open-topped=" + bare(share) + "%");
+    } else if (form == hull_form_code::turreted) {
         out.indent();
-        out.line("Turreted=" + bare(form.value2) + "%");
+        out.line("Turreted=" + bare(share) + "%");
     }
 }
 
@@ -213,23 +217,22 @@ void craft_capabilities(ProfileText& out, const DesignRecord& design) {
     if (is_vehicle(design)) {
         return;
     }
-    const SlotRecord& special = design.slot(slot::special_capabilities);
     const auto capability = [&](bool fitted, const std::string& text) {
         if (fitted) {
             out.indent();
             out.line(text);
         }
     };
-    capability(special.value2 == 1, "STOL capability");
-    capability(special.value2 == 2, "VTOL capability");
-    capability(special.value3 == 1, "Seaplane");
-    const float enhancement = design.slot(slot::manoeuvre).value1;
+    capability(design[field::take_off] == take_off_code::stol, "STOL capability");
+    capability(design[field::take_off] == take_off_code::vtol, "VTOL capability");
+    capability(design[field::seaplane] == 1, "Seaplane");
+    const float enhancement = design[field::manoeuvre_enhancement];
     capability(enhancement > 0, "Maneuver enhancement=" + bare(enhancement) + "%");
 }
 
 // 6. Armour given face by face.
 void armour_by_face(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
-    if (design.slot(slot::armour).value3 != 1) {
+    if (design[field::armour_by_face] != 1) {
         return;
     }
     const auto faces = [&](int first, int last) {
@@ -244,19 +247,18 @@ void armour_by_face(ProfileText& out, const DesignRecord& design, const Catalogu
     out.next_zone();
     faces(1, 3);
     out.indent();
-    faces(4, design.slot(slot::hull_form).value1 == 3 ? 6 : 5);
+    faces(4, design[field::hull_form] == hull_form_code::turreted ? 6 : 5);
 }
 
 const SlotRecord& power_plant_of(const DesignRecord& design, const Catalogue& catalogue) {
-    return catalogue.power_plant_types.at(table_index(design.slot(slot::power_plant).value1));
+    return catalogue.power_plant_types.at(table_index(design[field::plant_type]));
 }
 
 // 7. The power plant and the extended endurance.
 void power(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue,
            const DamageTable& damage) {
     const std::string output_and_duration =
-        bare(design.available_power) + " MW, Duration=" + bare(design.slot(slot::fuel).value1) +
-        " hrs";
+        bare(design.available_power) + " MW, Duration=" + bare(design[field::duration]) + " hrs";
     out.label("POWER:");
     if (!is_vehicle(design)) {
         out.line(output_and_duration);
@@ -265,10 +267,10 @@ void power(ProfileText& out, const DesignRecord& design, const Catalogue& catalo
     out.line(damage_text(damage.power) + " " + trimmed(power_plant_of(design, catalogue).name) +
              "=" + output_and_duration);
     const SlotRecord& endurance = design.slot(slot::extended_endurance);
-    if (endurance.value5 <= 0) {
+    if (design[field::extended_endurance] <= 0) {
         return;
     }
-    const float hours = design.slot(slot::fuel).value2;
+    const float hours = design[field::extended_duration];
     out.indent();
     out.line("Extended Endurance: " + masked("##,###.## hrs / ", hours) +
              masked("###.#", hours / 24.0f) + " dys");
@@ -283,7 +285,7 @@ void power(ProfileText& out, const DesignRecord& design, const Catalogue& catalo
 }
 
 std::string speeds(float kph) {
-    return masked("#,###.# Kph/", kph) + masked("#,###.# Mph", kph / 1.6f);
+    return masked("#,###.# Kph/", kph) + masked("#,###.# Mph", kph / km_per_mile);
 }
 
 // 8. The drives by class. A vehicle's line stays open for its thrust or its top speed.
@@ -298,8 +300,8 @@ void drives(ProfileText& out, const DesignRecord& design, const DamageTable& dam
     if (kind == craft::vehicle) {
         return;
     }
-    out.text(" x" + list(drive.value5));
-    const float cruise = drive.value3 * 0.75f;
+    out.text(" x" + list(design[field::engines]));
+    const float cruise = design[field::top_speed] * 0.75f;
     if (kind == craft::aircraft) {
         out.line("Min speed=300kph Cruise=" + speeds(cruise));
         return;
@@ -311,13 +313,13 @@ void drives(ProfileText& out, const DesignRecord& design, const DamageTable& dam
 
 // 9-12. Thrust and lift, the size factor of drives 11-13, the top speed, the afterburners.
 void thrust_and_speed(ProfileText& out, const DesignRecord& design) {
-    const SlotRecord& drive = design.slot(slot::drive);
+    const float capacity = design[field::drive_capacity];
     const float lift = design.available_lift;
     const float weight = design.used_weight;
     const int type = chosen_drive(design);
     if (type <= drive_type::capacity_last) {
-        out.line("  Thrust=" + bare(drive.value2) + " tons" +
-                 masked("##.##g", excess_g(drive.value2, weight)));
+        out.line("  Thrust=" + bare(capacity) + " tons" +
+                 masked("##.##g", excess_g(capacity, weight)));
         out.indent();
         out.text("Atmosphere");
     }
@@ -335,28 +337,29 @@ void thrust_and_speed(ProfileText& out, const DesignRecord& design) {
         out.text("Atmosphere");
     }
     if (type >= sized_drive_first && type <= sized_drive_last) {
-        out.text("(" + bare(drive.value2) + ")");
+        out.text("(" + bare(capacity) + ")");
     }
-    out.line("  Max speed=" + speeds(drive.value3));
+    out.line("  Max speed=" + speeds(design[field::top_speed]));
 
-    const SlotRecord& afterburners = design.slot(slot::manoeuvre);
-    if (afterburners.value2 == 1 && design.craft_class() == craft::aircraft) {
+    if (design[field::afterburners] == 1 && design.craft_class() == craft::aircraft) {
         out.indent();
-        out.line("Afterburners=" + speeds(afterburners.value3) + "  Double use of duration");
+        out.line("Afterburners=" + speeds(design[field::afterburner_speed]) +
+                 "  Double use of duration");
     }
 }
 
 // 13-14. Range, engine armour and agility.
 void range_and_agility(ProfileText& out, const DesignRecord& design) {
-    const float range = design.slot(slot::drive).value3 * design.slot(slot::fuel).value1;
+    const float range = design[field::top_speed] * design[field::duration];
     out.indent();
-    out.text("Effective range=" + masked("##,###.#Km/", range) + masked("##,###.#m", range / 1.6f));
+    out.text("Effective range=" + masked("##,###.#Km/", range) +
+             masked("##,###.#m", range / km_per_mile));
     if (design.craft_class() > craft::vehicle) {
-        out.text(" Engine armour=" + list(design.slot(slot::engine_armour).value1));
+        out.text(" Engine armour=" + list(design[field::engine_armour]));
     }
     out.end_line();
     out.indent();
-    out.line("Agility=" + list(design.slot(slot::weapons).value3));
+    out.line("Agility=" + list(design[field::agility]));
 }
 
 // The fitted entries of a catalogue table under a label: the first on the label's line, the
@@ -470,8 +473,8 @@ void defences(ProfileText& out, const DesignRecord& design, const Catalogue& cat
         0) {
         out.indent();
     }
-    out.line("DefDM=" + list(design.slot(slot::weapons).value2));
-    if (design.slot(slot::em_mask).value1 == 1) {
+    out.line("DefDM=" + list(design[field::defence_dm]));
+    if (design[field::em_mask] == 1) {
         out.indent();
         out.line("EM Mask");
     }
@@ -485,16 +488,15 @@ constexpr std::array<std::pair<int, std::string_view>, 3> displays = {{
 
 // 19. The computer, the panels, the displays and the environment.
 void control(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
-    const SlotRecord& computer = design.slot(slot::computer);
-    const SlotRecord& panels = design.slot(slot::panels);
+    const SlotRecord& computer =
+        catalogue.computer_models.at(table_index(design[field::computer_model]));
+    const SlotRecord& panel = catalogue.panel_types.at(table_index(design[field::panel_type]));
     out.label("CONTROL:");
-    out.line(
-        "Computer=" + trimmed(catalogue.computer_models.at(table_index(computer.value1)).name) +
-        " x" + list(computer.value2) + "  Panel=" +
-        fit_width(catalogue.panel_types.at(table_index(panels.value1)).name, slot_name_width) +
-        "x" + list(panels.value2));
+    out.line("Computer=" + trimmed(computer.name) + " x" + list(design[field::computers]) +
+             "  Panel=" + fit_width(panel.name, slot_name_width) + "x" +
+             list(design[field::panels]));
     for (const auto& [display, text] : displays) {
-        const float fitted = design.slot(display).value1;
+        const float fitted = design.slot(display)[number_fitted];
         if (fitted > 0) {
             out.indent();
             out.line(std::string(text) + list(fitted));
@@ -508,7 +510,7 @@ void control(ProfileText& out, const DesignRecord& design, const Catalogue& cata
         const SlotRecord& option = catalogue.environment_options.at(entry);
         out.indent();
         out.text(fit_width(option.name, slot_name_width));
-        if (option.value2 == 1) {
+        if (option[environment_entry::scales] == 1) {
             out.end_line();
         } else {
             out.line("x" + list(fitted));
@@ -550,7 +552,7 @@ void accommodation(ProfileText& out, const DesignRecord& design, const Catalogue
     out.label("ACCOMMODATION:");
     if (is_vehicle(design)) {
         for (const auto& [seat, text] : seats) {
-            const float places = design.slot(seat).value1;
+            const float places = design.slot(seat)[number_fitted];
             if (places > 0) {
                 out.text(std::string(text) + bare(places) + " ");
             }
@@ -559,7 +561,7 @@ void accommodation(ProfileText& out, const DesignRecord& design, const Catalogue
         return;
     }
     for (int kind = 1; kind <= table_size::accommodation_types; ++kind) {
-        const float places = design.slot(slot::accommodation_base + kind).value1;
+        const float places = design.slot(slot::accommodation_base + kind)[number_fitted];
         if (places > 0) {
             out.text(trimmed(catalogue.accommodation_types.at(kind).name) + "=" + bare(places) +
                      " ");
@@ -567,20 +569,21 @@ void accommodation(ProfileText& out, const DesignRecord& design, const Catalogue
     }
     out.end_line();
     out.indent();
-    out.line("Cockpit armour=" + list(design.slot(slot::cockpit_armour).value1));
+    out.line("Cockpit armour=" + list(design[field::cockpit_armour]));
 }
 
-constexpr std::array<std::string_view, 4> fuel_names = {"", "Hydrocarbons", "Plutonium",
-                                                        "Hydrogen"};
-constexpr float batteries = 4;
+// By fuel code: hydrocarbons, plutonium, hydrogen.
+constexpr std::array<std::string_view, fuel_code::hydrogen + 1> fuel_names = {
+    "", "Hydrocarbons", "Plutonium", "Hydrogen"};
 
 // 22. The fuel: the plant's kind, or the engines' when the drive burns its own.
 void fuel(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
     const int type = chosen_drive(design);
-    const float kind = has_own_engines(type) ? catalogue.drive_types.at(type).value4
-                                             : power_plant_of(design, catalogue).value3;
+    const float kind = has_own_engines(type)
+                           ? catalogue.drive_types.at(type)[drive_entry::fuel_kind]
+                           : power_plant_of(design, catalogue)[plant_entry::fuel_kind];
     out.label("OTHER:");
-    if (kind == batteries) {
+    if (kind == fuel_code::batteries) {
         out.end_line();
         return;
     }
@@ -608,7 +611,7 @@ int signature_level(const DesignRecord& design) {
     } else if (power < 1000) {
         level = volume < 270 ? 2 : 1;
     }
-    if (design.slot(slot::em_mask).value1 == 1) {
+    if (design[field::em_mask] == 1) {
         --level;
     }
     return level;
@@ -637,7 +640,8 @@ void signature_and_cargo(ProfileText& out, const DesignRecord& design) {
     out.line("    ObjSize=" + object_size(design.used_weight));
     const float cargo = design.available_volume - design.used_volume;
     out.indent();
-    out.line("Cargo=" + masked("#,###.##Kl/", cargo) + masked("#,###.## tons", cargo / 13.5f));
+    out.line("Cargo=" + masked("#,###.##Kl/", cargo) +
+             masked("#,###.## tons", cargo / kl_per_displacement_ton));
 }
 
 // 25. Auxiliary water propulsion, shown where the recalculation books it: a craft on wheels or
@@ -645,25 +649,26 @@ void signature_and_cargo(ProfileText& out, const DesignRecord& design) {
 void water_propulsion(ProfileText& out, const DesignRecord& design) {
     const SlotRecord& special = design.slot(slot::special_capabilities);
     const bool floats = design.used_weight - special.weight <= design.available_volume;
-    if (special.value1 != 1 || !floats || chosen_drive(design) > drive_type::capacity_last) {
+    if (design[field::water_propulsion] != 1 || !floats ||
+        chosen_drive(design) > drive_type::capacity_last) {
         return;
     }
-    float speed = design.slot(slot::drive).value3 * 0.1f;
+    float speed = design[field::top_speed] * 0.1f;
     if (speed < 1) {
         speed = 1;
     }
     out.indent();
-    out.line("Auxiliary water propulsion; Speed=" + list(speed) + "Kph/" + list(speed / 1.6f) +
-             "Mph");
+    out.line("Auxiliary water propulsion; Speed=" + list(speed) + "Kph/" +
+             list(speed / km_per_mile) + "Mph");
 }
 
 // 26. The custom features.
 void custom_features(ProfileText& out, const DesignRecord& design) {
     for (int feature = 1; feature <= table_size::custom_features; ++feature) {
         const SlotRecord& custom = design.custom_features[static_cast<std::size_t>(feature)];
-        if (custom.value1 > 0) {
+        if (custom[number_fitted] > 0) {
             out.indent();
-            out.line(fit_width(custom.name, slot_name_width) + "x" + list(custom.value1));
+            out.line(fit_width(custom.name, slot_name_width) + "x" + list(custom[number_fitted]));
         }
     }
 }

@@ -7,9 +7,8 @@
 #include "motpost/profile/profile_writer.h"
 #include "motpost/screens/calculation_screen.h"
 #include "motpost/screens/status_header.h"
-#include "standutl/dialogs/field_editor.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/key_wait.h"
-#include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/format/cp437.h"
@@ -39,7 +38,8 @@ constexpr std::size_t progress_width = 79;
 constexpr int root_field_width = 31;
 
 constexpr std::string_view feeder_question = "Create QH feeder files/Do not create";
-constexpr double do_not_create = 2;
+constexpr int create_them = 1;
+constexpr int do_not_create = 2;
 constexpr std::string_view drive_letters = "A/B/C/D/E/F/G/H/I/J/K/L/M/N/O/P/Q/R/S/T/U/V/W/X/Y/Z";
 constexpr std::string_view directory_list_name = "DIRS.MOT";
 constexpr int directory_list_lines = 15;
@@ -113,17 +113,14 @@ void show_no_files(standutl::Context& context, NoFilesText text, const std::stri
 
 // The question of the help-source files; their root when they are to be built.
 std::optional<std::string> ask_for_help_root(standutl::Context& context) {
-    context.lib.menu_choice = do_not_create;
-    standutl::option_line(context, feeder_question);
-    if (context.lib.menu_choice != 1) {
+    if (!standutl::choose_option(context, feeder_question, {.highlighted = do_not_create})
+             .is(create_them)) {
         return std::nullopt;
     }
     standutl::clear_prompt_line(context);
     context.console.print_text("Root for QH files ", LineEnd::none);
     std::string field(root_field_width, ' ');
-    int row = 0;
-    int col = 0;
-    return with_backslash(standutl::edit_field(context, field, row, col));
+    return with_backslash(standutl::edit_field(context, field, {}).text);
 }
 
 // What a save that went well left out, after the line's "done".
@@ -338,16 +335,18 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
     const char standard_drive = standard_directory.size() >= 2 && standard_directory[1] == ':'
                                     ? standutl::to_upper(standard_directory.substr(0, 1))[0]
                                     : 'A';
-    context.lib.menu_choice = standard_drive >= 'A' && standard_drive <= 'Z'
-                                  ? static_cast<double>(standard_drive - 'A' + 1)
-                                  : 1;
-    standutl::option_line(context, drive_letters);
-    const char drive = context.lib.menu_word.empty() ? 'A' : context.lib.menu_word[0];
+    const int highlighted =
+        standard_drive >= 'A' && standard_drive <= 'Z' ? standard_drive - 'A' + 1 : 1;
+    // PgUp and PgDn take the highlighted drive too.
+    const std::string chosen =
+        standutl::choose_option(context, drive_letters, {.highlighted = highlighted}).text;
+    const char drive = chosen.empty() ? 'A' : chosen[0];
     const std::string list_file = std::string(1, drive) + ":\\" + std::string(directory_list_name);
 
     text::TextTable lines;
+    text::TextLoad loaded{};
     try {
-        text::load_text(context, lines, list_file, directory_list_lines);
+        loaded = text::load_text(context, lines, list_file, directory_list_lines);
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context,
                               "Cannot read " + list_file + ": " + standutl::shown_message(error));
@@ -355,12 +354,11 @@ void block_batch(standutl::Context& context, DesignRecord& design, Catalogue& ca
     }
     // A list longer or wider than the editor's window is used as edited but not written back:
     // the lines the editor could not show would be lost.
-    const bool list_fits = context.lib.menu_word != "OVERFLOW";
+    const bool list_fits = loaded != text::TextLoad::overflow;
     context.console.clear_screen();
     draw_status_header(context.console, design, catalogue);
     standutl::print_centred(context, "Give subdirectories to resave", 5, standutl::colour::green);
-    text::edit_text(context, lines, directory_list_window);
-    if (context.lib.menu_word == "ABANDONED") {
+    if (text::edit_text(context, lines, directory_list_window) == text::TextEditEnd::abandoned) {
         return;
     }
     if (list_fits) {

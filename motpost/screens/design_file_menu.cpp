@@ -8,8 +8,7 @@
 #include "motpost/screens/batch.h"
 #include "motpost/screens/calculation_screen.h"
 #include "motpost/screens/post_design_menu.h"
-#include "standutl/dialogs/field_editor.h"
-#include "standutl/dialogs/file_selector.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
 
 #include <string>
@@ -23,12 +22,13 @@ namespace colour = standutl::colour;
 
 constexpr std::size_t directory_field_width = 50;
 
+// Asking before a file is created or overwritten only when saving.
+enum class Confirm { no, yes };
+
 std::string select_design_file(standutl::Context& context, std::string_view title,
-                               std::string_view confirm_new) {
-    std::string dir = "A:\\";
-    std::string confirm(confirm_new);
-    context.lib.menu_word.clear();
-    return standutl::select_file(context, title, dir, "MTD", confirm);
+                               Confirm confirm) {
+    return standutl::choose_file(context, title, "MTD", {.confirm = confirm == Confirm::yes})
+        .value_or("");
 }
 
 void save_to(standutl::Context& context, PostDesignRun& run, const std::string& file) {
@@ -49,7 +49,7 @@ void save_to(standutl::Context& context, PostDesignRun& run, const std::string& 
 
 void save_design_from_menu(standutl::Context& context, PostDesignRun& run) {
     const std::string file =
-        select_design_file(context, "Select save file for " + run.design.name, "Y");
+        select_design_file(context, "Select save file for " + run.design.name, Confirm::yes);
     if (!file.empty()) {
         save_to(context, run, file);
     }
@@ -62,7 +62,7 @@ void auto_resave(standutl::Context& context, PostDesignRun& run) {
 }
 
 void load_design_from_menu(standutl::Context& context, PostDesignRun& run) {
-    const std::string file = select_design_file(context, "Select load file", "N");
+    const std::string file = select_design_file(context, "Select load file", Confirm::no);
     if (file.empty()) {
         return;
     }
@@ -86,10 +86,7 @@ void batch_from_menu(standutl::Context& context, PostDesignRun& run) {
     if (field.size() < directory_field_width) {
         field.resize(directory_field_width, ' ');
     }
-    int row = 0;
-    int col = 0;
-    context.lib.menu_word.clear();
-    const std::string directory = standutl::edit_field(context, field, row, col);
+    const std::string directory = standutl::edit_field(context, field, {}).text;
     DesignRecord batch_design = run.design;
     batch(context, batch_design, run.catalogue, directory, run.help_root);
 }

@@ -2,8 +2,7 @@
 
 #include "motpost/files/recovery_files.h"
 #include "motpost/screens/post_design_menu.h"
-#include "standutl/dialogs/file_selector.h"
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/dialogs/text_viewer.h"
 #include "standutl/dialogs/user_editor.h"
@@ -19,6 +18,8 @@ namespace {
 
 constexpr std::string_view select_new_file = "Select new file";
 constexpr std::size_t longest_option_string = 79;
+constexpr int own_file_choice = 1;
+constexpr int new_file_choice = 2;
 
 // The design's own file as the first option. A name too long for the option row is shown by its
 // end; the choice still takes the whole name.
@@ -65,23 +66,15 @@ std::optional<std::string> choose_own_or_other_file(standutl::Context& context,
                                                     const std::string& own_file,
                                                     std::string_view selector_title,
                                                     std::string_view ext) {
-    context.lib.menu_choice = 1;
-    context.lib.menu_word.clear();
-    standutl::option_line(context, own_file_option(own_file) + "/" + std::string(select_new_file));
-    if (context.lib.menu_choice == 1) {
+    const standutl::Choice choice = standutl::choose_option(
+        context, own_file_option(own_file) + "/" + std::string(select_new_file));
+    if (choice.is(own_file_choice)) {
         return own_file;
     }
-    if (context.lib.menu_choice != 2) {
+    if (!choice.is(new_file_choice)) {
         return std::nullopt; // PgUp or PgDn
     }
-    std::string dir = "A:\\";
-    std::string confirm = "N";
-    context.lib.menu_word.clear();
-    std::string chosen = standutl::select_file(context, selector_title, dir, ext, confirm);
-    if (chosen.empty()) {
-        return std::nullopt;
-    }
-    return chosen;
+    return standutl::choose_file(context, selector_title, ext);
 }
 
 void view_profile(standutl::Context& context, PostDesignRun& run) {
@@ -109,31 +102,33 @@ void edit_notes(standutl::Context& context, PostDesignRun& run) {
         return;
     }
     text::TextTable table;
+    text::TextLoad loaded{};
     try {
-        text::load_text(context, table, *notes, notes_lines);
+        loaded = text::load_text(context, table, *notes, notes_lines);
     } catch (const standutl::DiskError& error) {
         standutl::show_notice(context, "Cannot read " + *notes + " (disk error " +
                                            std::to_string(error.number) + ")");
         return;
     }
     // Notes longer than the window go to the user's editor.
-    if (context.lib.menu_word == "OVERFLOW") {
+    if (loaded == text::TextLoad::overflow) {
         edit_outside(context, run, *notes);
         return;
     }
     const text::TextTable as_loaded = table;
     offer_notes_recovery(context, run, *notes, table);
     clear_under_header(context, run);
+    text::TextEditEnd edited{};
     try {
-        text::edit_text(context, table, {notes_lines, notes_top_row, 1, notes_width});
+        edited = text::edit_text(context, table, {notes_lines, notes_top_row, 1, notes_width});
     } catch (standutl::TerminalSignal& stop) {
         // Told to stop while editing: notes that differ from their file are kept first.
         standutl::keep_unsaved_work(
             stop, [&] { return keep_unsaved_notes(context, *notes, table, as_loaded); });
         throw;
     }
-    text::save_text(context, table, *notes, notes_lines);
-    if (context.lib.menu_word != "ABANDONED") {
+    if (edited == text::TextEditEnd::kept) {
+        text::save_text(context, table, *notes, notes_lines);
         run.design.changed = 1;
     }
 }

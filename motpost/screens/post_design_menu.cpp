@@ -8,8 +8,9 @@
 #include "motpost/screens/notes_and_profile.h"
 #include "motpost/screens/status_header.h"
 #include "motpost/screens/working_directory.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/key_wait.h"
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/menu_table.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/host/work_recovery.h"
 #include "standutl/program_flow.h"
@@ -31,34 +32,70 @@ constexpr int message_row = 6;
 constexpr std::string_view quit_question = "The design is not saved. Quit anyway?";
 // "No" first, so that Enter alone keeps the design.
 constexpr std::string_view quit_answers = "No/Yes";
-constexpr double keep_design = 1;
-constexpr double quit_anyway = 2;
+constexpr int keep_design = 1;
+constexpr int quit_anyway = 2;
 
 // What a menu row adds in brackets, when it is there.
 enum class RowNote { none, profile, notes, design_file, working_directory };
 
-struct MenuRow {
-    const char* key; // nullptr: an empty line
-    const char* action;
+using MenuAction = void (*)(standutl::Context&, PostDesignRun&);
+
+void recalculate_design(standutl::Context& context, PostDesignRun& run) {
+    recalculate(context, run.design, run.catalogue);
+}
+
+void show_design_features(standutl::Context& context, PostDesignRun& run) {
+    show_features(context.console, run.design, run.catalogue);
+}
+
+// One entry of the menu: the key that chooses it, its row and what it does. An entry without a
+// shown key has no row of its own (a second key of the row above); one without a key either is
+// an empty line. "Q" is the key wait's own (it ends the program), so its entry has no key.
+struct MenuEntry {
+    std::string key;
+    std::string_view shown_key;
+    std::string_view label;
     RowNote note = RowNote::none;
-    const char* opening = ""; // what stands between the action and its note
+    std::string_view opening = ""; // what stands between the label and its note
+    MenuAction act = nullptr;      // nullptr: the entry leaves the menu ("Main Menu")
 };
 
-constexpr MenuRow menu_rows[] = {
-    {"1", "Save design & profile"},
-    {"2", "Load design"},
-    {"3", "VIEW profile ", RowNote::profile, "("},
-    {"4", "Edit notes (S-4=SEDT) ", RowNote::notes, "("},
-    {"5", "Load-Calc-Save all in directory (%=block"},
-    {nullptr, nullptr},
-    {"R", "Auto Resave", RowNote::design_file, " ("},
-    {"S", "Standard spec", RowNote::working_directory, " ("},
-    {"F", "SEE FEATURES"},
-    {"SPACE", "Recalculate"},
-    {nullptr, nullptr},
-    {"RETURN", "Main Menu"},
-    {"Q", "Quit"},
-};
+bool is_empty_line(const MenuEntry& entry) {
+    return entry.key.empty() && entry.shown_key.empty();
+}
+bool has_row(const MenuEntry& entry) {
+    return !entry.shown_key.empty() || is_empty_line(entry);
+}
+
+// Made on first use, after the library's key names.
+const std::vector<MenuEntry>& menu_entries() {
+    // clang-format off
+    static const std::vector<MenuEntry> entries = {
+        {"1", "1", "Save design & profile", RowNote::none, "", save_design_from_menu},
+        {"2", "2", "Load design", RowNote::none, "", load_design_from_menu},
+        {"3", "3", "VIEW profile ", RowNote::profile, "(", view_profile},
+        {"4", "4", "Edit notes (S-4=SEDT) ", RowNote::notes, "(", edit_notes},
+        {"$", "", "", RowNote::none, "", edit_notes_outside},
+        {"5", "5", "Load-Calc-Save all in directory (%=block", RowNote::none, "", batch_from_menu},
+        {"%", "", "", RowNote::none, "", block_batch_from_menu},
+        {},
+        {"R", "R", "Auto Resave", RowNote::design_file, " (", auto_resave},
+        {"S", "S", "Standard spec", RowNote::working_directory, " (", ask_working_directory},
+        {"F", "F", "SEE FEATURES", RowNote::none, "", show_design_features},
+        {" ", "SPACE", "Recalculate", RowNote::none, "", recalculate_design},
+        {},
+        {standutl::keys::enter, "RETURN", "Main Menu"},
+        {"", "Q", "Quit"},
+    };
+    // clang-format on
+    return entries;
+}
+
+// Every key that chooses an entry, as the key wait takes them.
+const std::string& menu_keys() {
+    static const std::string keys = standutl::menu_keys<MenuEntry>(menu_entries());
+    return keys;
+}
 
 std::string note_of(const PostDesignRun& run, RowNote note) {
     switch (note) {
@@ -90,19 +127,19 @@ void print_name_row(standutl::Console& console, const DesignRecord& design) {
     }
 }
 
-void print_menu_row(standutl::Console& console, const PostDesignRun& run, const MenuRow& row) {
+void print_menu_row(standutl::Console& console, const PostDesignRun& run, const MenuEntry& row) {
     console.set_colour(colour::white);
-    if (row.key == nullptr) {
+    if (is_empty_line(row)) {
         console.print_text("");
         return;
     }
     console.print_text("", LineEnd::zone);
-    console.print_text(row.key, LineEnd::zone);
+    console.print_text(row.shown_key, LineEnd::zone);
     const std::string note = note_of(run, row.note);
     // Without a design file there is nothing to re-save: the row stands in grey.
     const bool unusable = row.note == RowNote::design_file && note.empty();
     console.set_colour(unusable ? colour::grey : colour::white);
-    console.print_text(row.action, LineEnd::none);
+    console.print_text(row.label, LineEnd::none);
     if (!note.empty()) {
         console.set_colour(colour::white);
         console.print_text(row.opening, LineEnd::none);
@@ -113,38 +150,6 @@ void print_menu_row(standutl::Console& console, const PostDesignRun& run, const 
     }
     console.print_text("");
 }
-
-// The keys of the menu; Enter is "Main Menu".
-const std::string menu_keys = "124$35%FRS " + standutl::keys::enter;
-
-void recalculate_design(standutl::Context& context, PostDesignRun& run) {
-    recalculate(context, run.design, run.catalogue);
-}
-
-void show_design_features(standutl::Context& context, PostDesignRun& run) {
-    show_features(context.console, run.design, run.catalogue);
-}
-
-struct MenuAction {
-    std::string_view key;
-    void (*act)(standutl::Context&, PostDesignRun&);
-};
-
-// clang-format off
-const MenuAction menu_actions[] = {
-    {"1", save_design_from_menu},
-    {"2", load_design_from_menu},
-    {"3", view_profile},
-    {"4", edit_notes},
-    {"$", edit_notes_outside},
-    {"5", batch_from_menu},
-    {"%", block_batch_from_menu},
-    {"F", show_design_features},
-    {"R", auto_resave},
-    {"S", ask_working_directory},
-    {" ", recalculate_design},
-};
-// clang-format on
 
 // After "Q": true when the program may end, at once for a saved design, otherwise when the user
 // answers "Yes" to the question.
@@ -157,24 +162,22 @@ bool quit_confirmed(standutl::Context& context, const PostDesignRun& run) {
     context.console.set_colour(colour::red);
     context.console.print_text(quit_question);
     context.console.set_colour(colour::white);
-    context.lib.menu_choice = keep_design;
-    context.lib.menu_word.clear();
-    standutl::option_line(context, quit_answers);
-    return context.lib.menu_choice == quit_anyway;
+    return standutl::choose_option(context, quit_answers, {.highlighted = keep_design})
+        .is(quit_anyway);
 }
 
 // One choice of the menu; false for "Main Menu".
 bool run_menu_choice(standutl::Context& context, PostDesignRun& run) {
     draw_post_design_menu(context, run);
-    const std::string key = standutl::wait_choice_key(context, menu_keys);
-    if (key == standutl::keys::enter) {
+    const MenuEntry* entry = standutl::entry_of_key<MenuEntry>(
+        menu_entries(), standutl::wait_choice_key(context, menu_keys()));
+    if (entry == nullptr) {
+        return true;
+    }
+    if (entry->act == nullptr) {
         return false;
     }
-    for (const MenuAction& action : menu_actions) {
-        if (key == action.key) {
-            action.act(context, run);
-        }
-    }
+    entry->act(context, run);
     return true;
 }
 
@@ -219,12 +222,11 @@ void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run)
     console.print_text("");
     print_name_row(console, run.design);
     console.print_text("");
-    console.set_colour(colour::cyan);
-    console.print_text("", LineEnd::zone);
-    console.print_text("Press", LineEnd::zone);
-    console.print_text("Action");
-    for (const MenuRow& row : menu_rows) {
-        print_menu_row(console, run, row);
+    standutl::print_menu_heads(console);
+    for (const MenuEntry& entry : menu_entries()) {
+        if (has_row(entry)) {
+            print_menu_row(console, run, entry);
+        }
     }
     console.set_colour(colour::white);
 }

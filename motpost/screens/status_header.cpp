@@ -3,6 +3,7 @@
 #include "motpost/model/cost_units.h"
 #include "motpost/model/drive_types.h"
 #include "motpost/model/fit_check.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/tl_digits.h"
@@ -17,7 +18,6 @@ namespace {
 namespace colour = standutl::colour;
 using standutl::LineEnd;
 
-constexpr float km_per_mile = 1.6f;
 constexpr std::string_view figure_mask = "#,###.#";
 constexpr std::string_view tons_mask = " (###.#)";
 constexpr std::string_view thrust_mask = "##.##";
@@ -41,8 +41,6 @@ struct StallRow {
 constexpr StallRow stall_speeds[] = {
     {2, 150}, {5, 160}, {10, 176}, {20, 280}, {std::numeric_limits<float>::infinity(), 300},
 };
-constexpr float stol = 1;
-constexpr float vtol = 2;
 constexpr float vtol_stall_speed = 1;
 
 void print_at(standutl::Console& console, int row, int col, std::string_view text) {
@@ -106,21 +104,21 @@ void draw_used(standutl::Console& console, const DesignRecord& design, const Fit
 
 // How far the thrust or capacity exceeds the used weight, in g; 0 with no used weight.
 float excess_thrust(const DesignRecord& design) {
-    const int type = table_index(design.slot(slot::drive).value1);
+    const int type = table_index(design[field::drive_type]);
     const float thrust =
-        has_own_engines(type) ? design.available_lift : design.slot(slot::drive).value2;
+        has_own_engines(type) ? design.available_lift : design[field::drive_capacity];
     return design.used_weight == 0 ? 0 : thrust / design.used_weight - 1;
 }
 
 bool shows_excess_thrust(const DesignRecord& design) {
-    return !is_plant_driven(table_index(design.slot(slot::drive).value1));
+    return !is_plant_driven(table_index(design[field::drive_type]));
 }
 
 void draw_rule(standutl::Console& console, const DesignRecord& design, const FitCheck& fit) {
     console.set_colour(colour::white);
     print_at(console, 4, 1, std::string(screen_width, '-'));
     console.locate(4, speed_column);
-    const float speed = design.slot(slot::drive).value3;
+    const float speed = design[field::top_speed];
     if (speed > 0) {
         console.print_text("Speed:-" + standutl::number_item(speed) + "Kph/" +
                                standutl::number_item(speed / km_per_mile) + "Mph",
@@ -136,8 +134,7 @@ void draw_rule(standutl::Console& console, const DesignRecord& design, const Fit
         console.print_text("Stall!", LineEnd::none);
         console.set_colour(colour::white);
     }
-    console.print_text("-Agil:-" + standutl::number_item(design.slot(slot::weapons).value3),
-                       LineEnd::none);
+    console.print_text("-Agil:-" + standutl::number_item(design[field::agility]), LineEnd::none);
     print_at(console, 4, version_column, "v" + standutl::number_item(design.program_version));
     print_at(console, 4, fit_mark_column,
              fit.fits() ? std::string(1, standutl::cp437::square_root) : std::string("No"));
@@ -146,8 +143,8 @@ void draw_rule(standutl::Console& console, const DesignRecord& design, const Fit
 } // namespace
 
 float stall_speed(const DesignRecord& design) {
-    const float capability = design.slot(slot::special_capabilities).value2;
-    if (capability == vtol) {
+    const float capability = design[field::take_off];
+    if (capability == take_off_code::vtol) {
         return vtol_stall_speed;
     }
     const float tons = std::trunc(design.available_volume / kl_per_displacement_ton);
@@ -158,15 +155,14 @@ float stall_speed(const DesignRecord& design) {
             break;
         }
     }
-    return capability == stol ? speed / 2 : speed;
+    return capability == take_off_code::stol ? speed / 2 : speed;
 }
 
 bool stalls(const DesignRecord& design) {
-    if (design.craft_class() != craft::aircraft ||
-        design.slot(slot::special_capabilities).value2 == vtol) {
+    if (design.craft_class() != craft::aircraft || design[field::take_off] == take_off_code::vtol) {
         return false;
     }
-    return design.slot(slot::drive).value3 < stall_speed(design);
+    return design[field::top_speed] < stall_speed(design);
 }
 
 void draw_status_header(standutl::Console& console, const DesignRecord& design,

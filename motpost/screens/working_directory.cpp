@@ -1,8 +1,7 @@
 #include "motpost/screens/working_directory.h"
 
 #include "motpost/screens/post_design_menu.h"
-#include "standutl/dialogs/field_editor.h"
-#include "standutl/dialogs/option_list.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/host/disk_error.h"
 
@@ -37,10 +36,11 @@ std::string pick_subdirectory(standutl::Context& context, const PostDesignRun& r
     console.set_colour(standutl::colour::cyan);
     console.print_text("Select subdirectory");
     console.set_colour(standutl::colour::white);
-    context.lib.menu_choice = static_cast<double>(names.size() + 1);
-    context.lib.menu_word.clear();
-    standutl::option_list(context, options, list_row, list_col, 0);
-    const std::string& chosen = context.lib.menu_word;
+    // PgUp and PgDn take the highlighted entry too.
+    const std::string chosen =
+        standutl::choose_listed_option(context, options, list_row, list_col,
+                                       {.highlighted = static_cast<int>(names.size() + 1)})
+            .text;
     return chosen == keep_current ? current : current + chosen + "\\";
 }
 
@@ -73,10 +73,7 @@ void ask_working_directory(standutl::Context& context, PostDesignRun& run) {
     console.print_text("Standard working directory: ", LineEnd::none);
     std::string& working_directory = run.working_directory;
     std::string field = working_directory + std::string(25, ' ');
-    int row = 0;
-    int col = 0;
-    context.lib.menu_word.clear();
-    std::string answer = standutl::edit_field(context, field, row, col);
+    std::string answer = standutl::edit_field(context, field, {}).text;
     if (answer.starts_with('?')) {
         answer = pick_subdirectory(context, run, with_final_backslash(working_directory));
     }

@@ -34,7 +34,7 @@ void PrintTo(const ProgramStart& start, std::ostream* out) {
 
 const ProgramStart program_starts[] = {
     {"geoscribe", "", "geoscribe", "Main Menu"},
-    {"motpost", "JEEP.MTD", "motoria", "Vehicle Design Post-Design Menu"},
+    {"motoria", "JEEP.MTD", "motoria", "Vehicle Design Menu"},
 };
 
 class BrokenUtf8Keys

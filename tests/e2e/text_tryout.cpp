@@ -18,15 +18,15 @@ constexpr text::TextWindow notes_window{15, 5, 1, 80};
 
 void edit_notes(standutl::Context& context, const std::string& notes) {
     text::TextTable table;
-    text::load_text(context, table, notes, notes_window.lines);
-    if (context.lib.menu_word == "OVERFLOW") {
+    if (text::load_text(context, table, notes, notes_window.lines) == text::TextLoad::overflow) {
         return;
     }
     context.console.set_colour(standutl::colour::white, standutl::colour::black);
     context.console.clear_screen();
     standutl::print_centred(context, "Notes " + notes, 2, standutl::colour::green);
-    text::edit_text(context, table, notes_window);
-    text::save_text(context, table, notes, notes_window.lines);
+    if (text::edit_text(context, table, notes_window) == text::TextEditEnd::kept) {
+        text::save_text(context, table, notes, notes_window.lines);
+    }
 }
 
 } // namespace

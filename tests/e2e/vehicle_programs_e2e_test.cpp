@@ -1,9 +1,9 @@
-// The vehicle programs on a real terminal, as a referee uses them: the stand-in main design
-// program hands a sample design to the post-design menu; the features, a recalculation, a save
+// The vehicle programs on a real terminal, as a referee uses them: the design program hands a
+// sample design to the post-design menu; the features, a recalculation, a save
 // with its profile and description, the profile viewed, notes edited, another design loaded, a
-// batch over the directory with the help-source files; the design handed back to the stand-in
-// and returned; quitting restores the terminal and leaves no state file behind. A new design, in
-// no file yet, comes through a batch unchanged and is not quit without a question.
+// batch over the directory with the help-source files; the design handed back to the design
+// program and on again; quitting restores the terminal and leaves no state file behind. A new
+// design, in no file yet, comes through a batch unchanged and is not quit without a question.
 #include "standutl/format/text_util.h"
 #include "temp_dir.h"
 #include "tmux_session.h"
@@ -21,8 +21,8 @@ using testing_support::read_file;
 
 constexpr auto batch_timeout = 90s;
 
-// Runs motoria on the sample design, and says whether the terminal settings came back. The shell
-// stays on after it, so that the screen keeps what the programs left behind.
+// Runs motoria on the sample design (its design menu first), and says whether the terminal settings
+// came back. The shell stays on after it, so that the screen keeps what the programs left behind.
 std::string wrapped_motoria(const std::string& design) {
     return "saved=$(stty -g); " + program_path("motoria").string() + " " + design +
            "; status=$?; [ \"$saved\" = \"$(stty -g)\" ] && echo TERMINAL-RESTORED; "
@@ -32,6 +32,12 @@ std::string wrapped_motoria(const std::string& design) {
 std::vector<std::string> header_rows(const TmuxSession& session) {
     const std::vector<std::string> rows = session.rows();
     return {rows.begin(), rows.begin() + 4};
+}
+
+// From the design menu to the post-design menu.
+void hand_to_post_design(TmuxSession& session) {
+    ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
+    session.send_keys({"p"});
 }
 
 bool any_row_holds(const TmuxSession& session, const std::vector<std::string>& parts) {
@@ -52,19 +58,23 @@ struct VehiclePrograms : ::testing::Test {
         fs::copy(fs::path(SAMPLE_DATA_DIR) / "designs", drive_a.path(),
                  fs::copy_options::recursive);
         options.directory = drive_a.path();
+        // The recovery file of a design stopped unsaved goes to a state directory of the test's.
         options.environment = {{"DRIVE_A", drive_a.path().string()},
-                               {"XDG_RUNTIME_DIR", runtime.path().string()}};
+                               {"XDG_RUNTIME_DIR", runtime.path().string()},
+                               {"XDG_STATE_HOME", state_home.path().string()}};
     }
 
     bool state_files_left() const { return !fs::is_empty(runtime.path()); }
 
     testing_support::TempDir drive_a;
     testing_support::TempDir runtime;
+    testing_support::TempDir state_home;
     SessionOptions options;
 };
 
-TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
+TEST_F(VehiclePrograms, AWholeSessionFromTheDesignProgramToQuitting) {
     TmuxSession session(wrapped_motoria("JEEP.MTD"), options);
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
     EXPECT_TRUE(state_files_left());
     const std::vector<std::string> loaded_header = header_rows(session);
@@ -171,17 +181,17 @@ TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
     session.send_keys({"Space"});
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
 
-    // Handed back to the stand-in and returned: the same design and figures.
+    // Handed back to the design program and on again: the same design and figures.
     const std::vector<std::string> before_hand_over = header_rows(session);
     // "Name: " and the 30-character name.
     const std::string design_name =
         standutl::trim_trailing_blanks(session.rows().at(6).substr(0, 36));
     session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Main Design Program (stand-in)")) << session.screen();
+    ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
     EXPECT_EQ(header_rows(session), before_hand_over);
-    EXPECT_EQ(session.rows().at(7), design_name) << session.screen();
-    EXPECT_EQ(session.rows().at(22).rfind("Return to post-design menu Quit", 0), 0u);
-    session.send_keys({"Enter"});
+    EXPECT_EQ(standutl::trim_trailing_blanks(session.rows().at(5).substr(0, 36)), design_name)
+        << session.screen();
+    session.send_keys({"p"});
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
     EXPECT_EQ(header_rows(session), before_hand_over);
     EXPECT_EQ(standutl::trim_trailing_blanks(session.rows().at(6).substr(0, 36)), design_name);
@@ -192,10 +202,12 @@ TEST_F(VehiclePrograms, AWholeSessionFromTheStandInToQuitting) {
     EXPECT_FALSE(state_files_left());
 }
 
-// The stand-in hands over a new design: no file holds it. A batch re-saves the directory and the
-// new design is in memory after it, "(Changed)" as before; "Q" asks, "No" keeps it, "Yes" quits.
+// The design program hands over a new design: no file holds it. A batch re-saves the directory and
+// the new design is in memory after it, "(Changed)" as before; "Q" asks, "No" keeps it, "Yes"
+// quits.
 TEST_F(VehiclePrograms, ANewDesignComesThroughABatchAndIsNotQuitWithoutAQuestion) {
     TmuxSession session(wrapped_motoria(""), options);
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
     session.send_keys({"Space"});
     ASSERT_TRUE(session.wait_for("(Changed)")) << session.screen();
@@ -235,7 +247,8 @@ TEST_F(VehiclePrograms, ANewDesignComesThroughABatchAndIsNotQuitWithoutAQuestion
     EXPECT_FALSE(state_files_left());
 }
 
-// A typo in the catalogue is shown under the header before the menu, and the design is worked on.
+// A typo in the catalogue is shown under the header before the design menu, once: not again
+// on the post-design menu.
 TEST_F(VehiclePrograms, AnUnknownKeyOfTheCatalogueIsShownBeforeTheMenu) {
     const std::string catalogue = read_file(fs::path(SAMPLE_DATA_DIR) / "catalogue.toml");
     const fs::path typo = drive_a.write("typo.toml", "wieght = 2\n" + catalogue);
@@ -244,6 +257,7 @@ TEST_F(VehiclePrograms, AnUnknownKeyOfTheCatalogueIsShownBeforeTheMenu) {
     EXPECT_TRUE(any_row_holds(session, {"typo.toml line 1: unknown key \"wieght\""}))
         << session.screen();
     session.send_keys({"Space"});
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
     EXPECT_FALSE(any_row_holds(session, {"unknown key"})) << session.screen();
     session.send_keys({"q"});
@@ -253,6 +267,7 @@ TEST_F(VehiclePrograms, AnUnknownKeyOfTheCatalogueIsShownBeforeTheMenu) {
 TEST_F(VehiclePrograms, AHandOverThatCannotStartShowsWhyAndTheMenuStays) {
     options.environment["MOTORIA"] = (drive_a.path() / "no-motoria").string();
     TmuxSession session(wrapped_motoria("JEEP.MTD"), options);
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for("Vehicle Design Post-Design Menu")) << session.screen();
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("program not found: ")) << session.screen();
@@ -280,13 +295,14 @@ TEST_F(VehiclePrograms, AStateFileThatIsMissingOrDamagedIsRefused) {
     EXPECT_TRUE(fs::exists(damaged));
 }
 
-TEST_F(VehiclePrograms, TheStandInSaysWhatItIs) {
+TEST_F(VehiclePrograms, TheDesignProgramSaysWhatItIs) {
     const ProgramRun help = run_program("motoria", {"--help"}, runtime.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("STAND-IN"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("design program of the vehicle family"), std::string::npos)
+        << help.output;
     EXPECT_NE(help.output.find("--state"), std::string::npos);
     const ProgramRun version = run_program("motoria", {"--version"}, runtime.path());
-    EXPECT_EQ(version.output, "motoria (stand-in) 3.2\n");
+    EXPECT_EQ(version.output, "motoria 3.2\n");
 }
 
 } // namespace

@@ -130,13 +130,18 @@ struct VehicleWorkKept : ::testing::Test {
                                {"XDG_STATE_HOME", state_home.path().string()}};
     }
 
-    // motoria hands JEEP.MTD over; motpost takes its place and its standard error.
+    // motoria opens its design menu on JEEP.MTD and, after hand_to_post_design, hands it over;
+    // motpost takes its place and its standard error.
     std::string motoria_command() const {
         return terminal_checked_command(program_path("motoria"), "JEEP.MTD 2>" + errors().string());
     }
     std::string motpost_command(const fs::path& state) const {
         return terminal_checked_command(program_path("motpost"),
                                         "--state " + state.string() + " 2>" + errors().string());
+    }
+    static void hand_to_post_design(TmuxSession& session) {
+        ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
+        session.send_keys({"p"});
     }
     fs::path errors() const { return drive_a.path() / "errors.txt"; }
     fs::path on_a(const std::string& name) const { return drive_a.path() / name; }
@@ -185,6 +190,7 @@ constexpr const char* menu_title = "Vehicle Design Post-Design Menu";
 TEST_F(VehicleWorkKept, NotesBeingEditedOnAHangUpAndTheOfferToTakeThemBack) {
     {
         TmuxSession session(motoria_command(), options);
+        hand_to_post_design(session);
         ASSERT_TRUE(session.wait_for(menu_title)) << session.screen();
         session.send_keys({"4", "Enter"});
         ASSERT_TRUE(session.wait_for("F10=Done")) << session.screen();
@@ -203,6 +209,7 @@ TEST_F(VehicleWorkKept, NotesBeingEditedOnAHangUpAndTheOfferToTakeThemBack) {
     EXPECT_EQ(notes.find("Kept: "), std::string::npos);
 
     TmuxSession next(motoria_command(), options);
+    hand_to_post_design(next);
     ASSERT_TRUE(next.wait_for(menu_title)) << next.screen();
     next.send_keys({"4", "Enter"});
     ASSERT_TRUE(next.wait_for("Notes kept from the last run")) << next.screen();
@@ -221,6 +228,7 @@ TEST_F(VehicleWorkKept, AnUnsavedDesignOnAStopAndNoneForASavedOne) {
     std::string unsaved_state;
     {
         TmuxSession session(motoria_command(), options);
+        hand_to_post_design(session);
         ASSERT_TRUE(session.wait_for(menu_title)) << session.screen();
         unsaved_state = renamed_state();
         // The design as motoria loaded it is saved: nothing to keep.
@@ -253,6 +261,7 @@ TEST_F(VehicleWorkKept, DuringABatchTheUsersDesignAndTheOfferAtTheNextStart) {
     std::string unsaved_state;
     {
         TmuxSession session(motoria_command(), options);
+        hand_to_post_design(session);
         ASSERT_TRUE(session.wait_for(menu_title)) << session.screen();
         unsaved_state = renamed_state();
         session.send_keys({"Q"});
@@ -277,6 +286,7 @@ TEST_F(VehicleWorkKept, DuringABatchTheUsersDesignAndTheOfferAtTheNextStart) {
     EXPECT_EQ(name_line(read_file(on_a("JEEP.MTD"))), jeep_name);
 
     TmuxSession next(motoria_command(), options);
+    hand_to_post_design(next);
     ASSERT_TRUE(next.wait_for("A design kept from the last run")) << next.screen();
     EXPECT_TRUE(
         next.wait_for("JEEP.MTR holds the design Jeep Rover Mk II, not saved when the program"))
@@ -297,6 +307,7 @@ TEST_F(VehicleWorkKept, DuringABatchTheUsersDesignAndTheOfferAtTheNextStart) {
 // hand-over state nor a temporary file of the batch is left.
 TEST_F(VehicleWorkKept, AStopDuringABatchLeavesNoFileBehind) {
     TmuxSession session(motoria_command(), options);
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for(menu_title)) << session.screen();
     ASSERT_FALSE(state_file().empty());
     session.send_keys({"5"});
@@ -319,6 +330,7 @@ TEST_F(VehicleWorkKept, AStopDuringABatchLeavesNoFileBehind) {
 TEST_F(VehicleWorkKept, AKeptDesignSetAside) {
     fs::copy_file(on_a("JEEP.MTD"), on_a("JEEP.MTR"));
     TmuxSession session(motoria_command(), options);
+    hand_to_post_design(session);
     ASSERT_TRUE(session.wait_for("A design kept from the last run")) << session.screen();
     session.send_keys({"S", "Enter"});
     ASSERT_TRUE(session.wait_for("Set aside as JEEP.MTR.1")) << session.screen();

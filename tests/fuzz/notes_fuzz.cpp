@@ -35,12 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = fuzzing::scratch_file("NOTES.MTN", notes);
     fuzzing::ScratchProgram program(motpost::program_options);
     text::TextTable table;
-    text::load_text(program.context, table, notes_file, notes_lines);
-    const std::string loaded = program.context.lib.menu_word;
-    fuzzing::require(loaded.empty() || loaded == "OVERFLOW", "a notes file loads or overflows");
+    const text::TextLoad loaded = text::load_text(program.context, table, notes_file, notes_lines);
+    fuzzing::require(loaded != text::TextLoad::no_file, "a notes file loads or overflows");
     fuzzing::require(table.size() >= static_cast<std::size_t>(notes_lines),
                      "the table holds every line of the window");
-    if (loaded == "OVERFLOW") {
+    if (loaded == text::TextLoad::overflow) {
         return 0; // the user's own editor takes it
     }
     for (const std::string& line : table) {
@@ -52,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         program.console.key(key);
     }
     program.console.key(keys::f10);
+    text::TextEditEnd ended{};
     try {
-        text::edit_text(program.context, table, notes_window);
+        ended = text::edit_text(program.context, table, notes_window);
     } catch (const standutl::ScriptExhausted&) {
         return 0; // a question took the last key
     } catch (const standutl::ProgramEnd&) {
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text::save_text(program.context, table, notes_file, notes_lines)) {
         return 0;
     }
-    if (program.context.lib.menu_word == "ABANDONED") {
+    if (ended == text::TextEditEnd::abandoned) {
         fuzzing::require(standutl::read_text_lines(path).lines ==
                              standutl::text_lines_from_bytes(notes).lines,
                          "abandoned notes leave the file as it was");

@@ -461,9 +461,11 @@ TEST(CommandLineSheet, WhatEveryWorldAndOneWorldLineRefuse) {
     EXPECT_TRUE(contains(filed.errors, "--append files the sheet of one world")) << filed.errors;
     EXPECT_EQ(read_file(copy), before);
 
-    const SheetRun pages = run_request(every_world(SheetOutput::html));
-    EXPECT_EQ(pages.status, 2);
-    EXPECT_TRUE(contains(pages.errors, "-o DIR")) << pages.errors;
+    for (const SheetOutput kind : {SheetOutput::html, SheetOutput::markdown}) {
+        const SheetRun pages = run_request(every_world(kind));
+        EXPECT_EQ(pages.status, 2);
+        EXPECT_TRUE(contains(pages.errors, "-o DIR")) << pages.errors;
+    }
 
     const SheetRun beyond = one_world(8, 5, SheetOutput::sheet);
     EXPECT_EQ(beyond.status, 2);
@@ -489,6 +491,67 @@ TEST(CommandLineSheet, OneWorldLineFiledIntoItsFile) {
     const std::string filed = read_file(copy);
     EXPECT_TRUE(contains(filed, "WORLD DETAIL SHEET"));
     EXPECT_TRUE(contains(filed.substr(read_file(moons_file).size()), "E-420300-6"));
+}
+
+// ---- Markdown and the workers ----
+
+TEST(CommandLineSheet, TheMarkdownPageSaysWhatTheWebPageSays) {
+    const fs::path veltrane = fs::path(SAMPLE_DATA_DIR) / "systems" / "VELTRANE.STM";
+    const SheetRun markdown = run(veltrane, SheetOutput::markdown);
+    const SheetRun html = run(veltrane, SheetOutput::html);
+    EXPECT_EQ(markdown.status, 0);
+    EXPECT_EQ(markdown.errors, html.errors);
+    EXPECT_EQ(markdown.output.rfind("# Veltrane/Tharsis\n", 0), 0u) << markdown.output;
+    // Every section of the web page under its heading, the same figures in the tables, the
+    // code summary as lists, each picture's figures as a table.
+    const std::regex section_title("<h2>([^<]+)</h2>");
+    int sections = 0;
+    for (auto match = std::sregex_iterator(html.output.begin(), html.output.end(), section_title);
+         match != std::sregex_iterator(); ++match, ++sections) {
+        EXPECT_TRUE(contains(markdown.output, "\n## " + (*match)[1].str() + "\n")) << (*match)[1];
+    }
+    EXPECT_EQ(sections, 10);
+    for (const char* part :
+         {"| Seismic stress | 9,552.05 |", "| Gravity | 1.4g |", "### Customs\n\n- ",
+          "| 3 | 31.85\u00B0 | 18.85\u00B0 | 1.25\u00B0 | -11.75\u00B0 | L |",
+          "- **1** God View: ", "| Resource | Target | Present |\n| --- | --- | --- |\n",
+          "| Cities | Population level | People | Port |", "| 2 | A | 20,000,000,000 | D |",
+          "\nGeneration date: 12-31-2026, seed 2025\n"}) {
+        EXPECT_TRUE(contains(markdown.output, part)) << part;
+    }
+    EXPECT_TRUE(contains(html.output, "9,552.05"));
+    EXPECT_FALSE(contains(markdown.output, "<"));
+}
+
+TEST(CommandLineSheet, EveryWorldTheSameFromOneWorkerAsFromMany) {
+    for (const SheetOutput kind : {SheetOutput::sheet, SheetOutput::json}) {
+        SheetRequest one = every_world(kind);
+        one.jobs = 1;
+        SheetRequest many = every_world(kind);
+        many.jobs = 8;
+        const SheetRun by_one = run_request(one);
+        const SheetRun by_many = run_request(many);
+        EXPECT_EQ(by_many.output, by_one.output);
+        EXPECT_EQ(by_many.errors, by_one.errors);
+    }
+    TempDir dir;
+    SheetRequest one = every_world(SheetOutput::markdown);
+    one.pages = dir.path() / "one";
+    one.jobs = 1;
+    SheetRequest many = one;
+    many.pages = dir.path() / "many";
+    many.jobs = 8;
+    const SheetRun by_one = run_request(one);
+    EXPECT_TRUE(contains(by_one.errors, "pages: 7 written, 0 unchanged")) << by_one.errors;
+    EXPECT_TRUE(contains(run_request(many).errors, "pages: 7 written, 0 unchanged"));
+    const std::vector<double> seeds = told_seeds(by_one.errors);
+    for (int line = 1; line <= moons_world_lines; ++line) {
+        const std::string name = "MOONS-" + std::to_string(line) + ".md";
+        EXPECT_EQ(read_file(many.pages / name), read_file(one.pages / name));
+        EXPECT_EQ(read_file(one.pages / name),
+                  one_world(line, seeds[line - 1], SheetOutput::markdown).output)
+            << line;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "temp_dir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
@@ -36,12 +37,16 @@ struct SiteRunResult {
     std::string errors;
 };
 
-SiteRunResult make_site(const std::vector<fs::path>& directories, const fs::path& pages, bool all,
-                        std::optional<double> seed = 2025, const std::string& date = "12-31-2026") {
+SiteRunResult make_site(const SiteRequest& request, const std::string& date = "12-31-2026") {
     standutl::FixedClock clock{45123.45, date};
     std::ostringstream errors;
-    const int status = run_command_line_site({directories, pages, seed, all}, clock, errors);
+    const int status = run_command_line_site(request, clock, errors);
     return {status, errors.str()};
+}
+
+SiteRunResult make_site(const std::vector<fs::path>& directories, const fs::path& pages, bool all,
+                        std::optional<double> seed = 2025, const std::string& date = "12-31-2026") {
+    return make_site({directories, pages, seed, all}, date);
 }
 
 // Every file below the directory, by its path below it, with its bytes.
@@ -256,6 +261,97 @@ TEST(CommandLineSite, APageThatCannotBeWrittenStopsTheRun) {
     EXPECT_EQ(site.status, 2);
     EXPECT_TRUE(contains(site.errors, "the site is not complete")) << site.errors;
     EXPECT_FALSE(fs::exists(subsector.pages / "index.html"));
+}
+
+// ---- Markdown, the workers and the progress bar ----
+
+// Standard error less its last line, which names the directory of the pages.
+std::string without_last_line(const std::string& errors) {
+    return errors.substr(0, errors.rfind('\n', errors.size() - 2) + 1);
+}
+
+TEST(CommandLineSite, OneWorkerOrManyGiveTheSameFilesAndTheSameMessages) {
+    Subsector subsector;
+    // A file without a marked world is told between the others' worlds.
+    std::ofstream(subsector.systems / "rimward" / "UNMARKED.STM")
+        << "Nowhere  G2V \r\n 3       B 867A98 C\r\n";
+    for (const PageFormat format : {PageFormat::html, PageFormat::markdown}) {
+        for (const bool all : {true, false}) {
+            SiteRequest one{
+                {subsector.systems}, subsector.dir.path() / "one", 2025, all, format, 1};
+            SiteRequest many = one;
+            many.pages = subsector.dir.path() / "many";
+            many.jobs = 8;
+            const SiteRunResult by_one = make_site(one);
+            const SiteRunResult by_many = make_site(many);
+            EXPECT_EQ(by_one.status, 0) << by_one.errors;
+            EXPECT_EQ(without_last_line(by_many.errors), without_last_line(by_one.errors));
+            EXPECT_EQ(contains(by_one.errors, "UNMARKED.STM has no marked world"), !all)
+                << by_one.errors;
+            const auto files = files_below(one.pages);
+            EXPECT_EQ(files_below(many.pages), files);
+            EXPECT_EQ(files.size(), all ? 18u : 4u);
+            fs::remove_all(one.pages);
+            fs::remove_all(many.pages);
+        }
+    }
+}
+
+TEST(CommandLineSite, AMarkdownSiteLinksItsIndexAndItsPages) {
+    Subsector subsector;
+    SiteRequest request{{subsector.systems}, subsector.pages, 2025, true, PageFormat::markdown};
+    const SiteRunResult site = make_site(request);
+    EXPECT_EQ(site.status, 0) << site.errors;
+    const auto files = files_below(subsector.pages);
+    EXPECT_FALSE(files.count("index.html"));
+    const std::string index = files.at("index.md");
+    EXPECT_EQ(index.rfind("# Worlds of the site\n", 0), 0u) << index;
+    EXPECT_TRUE(contains(index, "| Starport | Worlds |"));
+    EXPECT_TRUE(contains(index, "| [World 3](MOONS-3.md) |"));
+    EXPECT_TRUE(contains(index, "| [World 5](rimward/ringed-5.md) |"));
+    EXPECT_TRUE(contains(files.at("MOONS-3.md"), "[All worlds of the site](index.md)"));
+    EXPECT_TRUE(contains(files.at("rimward/ringed-5.md"), "[All worlds of the site](../index.md)"));
+    // The same worlds as the web pages: each row of the index as the HTML index has it.
+    request.format = PageFormat::html;
+    request.pages = subsector.dir.path() / "web";
+    ASSERT_EQ(make_site(request).status, 0);
+    const std::string html_index = read_file(request.pages / "index.html");
+    for (const char* code : {"X-300000-0", "C-766776-9", "E-420300-6"}) {
+        EXPECT_TRUE(contains(index, std::string("| ") + code + " |")) << code;
+        EXPECT_TRUE(contains(html_index, code)) << code;
+    }
+    // A re-run another day rewrites nothing.
+    EXPECT_TRUE(
+        contains(make_site({{subsector.systems}, subsector.pages, 2025, true, PageFormat::markdown},
+                           "01-01-2027")
+                     .errors,
+                 "0 pages written, 17 unchanged"));
+}
+
+TEST(CommandLineSite, TheProgressBarStandsUnderTheMessagesOnlyWhereShown) {
+    Subsector subsector;
+    SiteRequest request{{subsector.systems}, subsector.pages, 2025, true, PageFormat::html, 4};
+    const SiteRunResult plain = make_site(request);
+    EXPECT_EQ(plain.errors.find('\r'), std::string::npos);
+    EXPECT_FALSE(contains(plain.errors, "worlds  "));
+
+    request.progress_shown = true;
+    request.pages = subsector.dir.path() / "shown";
+    const SiteRunResult shown = make_site(request);
+    EXPECT_TRUE(contains(shown.errors, "\r[--------------------]  0/16 worlds  time left"));
+    EXPECT_TRUE(contains(shown.errors, "\r[####################] 16/16 worlds"));
+    // Wiped before each message and at the end: without the bar, the same lines.
+    std::string lines;
+    for (std::size_t at = 0; at < shown.errors.size();) {
+        const std::size_t bar = shown.errors.find("\r[", at);
+        lines += shown.errors.substr(at, bar - at);
+        if (bar == std::string::npos) {
+            break;
+        }
+        const std::size_t wiped = shown.errors.find(" \r", bar + 1);
+        at = shown.errors.find_first_not_of(' ', wiped) + 1;
+    }
+    EXPECT_EQ(without_last_line(lines), without_last_line(plain.errors));
 }
 
 } // namespace

@@ -55,18 +55,36 @@ TEST(MainMenu, OneChoosesTheFilePath) {
     testing_support::TestHost host;
     WorldRecord world;
     host.console.keys("41");
-    main_menu(host.context, world);
-    EXPECT_EQ(world.text(TextSlot::world_name), "V");
+    EXPECT_EQ(main_menu(host.context, world), MainMenuChoice::star_system_file);
 }
 
 TEST(MainMenu, TwoAsksForAName) {
     testing_support::TestHost host;
     WorldRecord world;
     host.console.key("2").line("").key("2").line("a, b").line("  Regina/Spinward Marches  ");
-    main_menu(host.context, world);
+    EXPECT_EQ(main_menu(host.context, world), MainMenuChoice::manual_input);
     EXPECT_EQ(world.text(TextSlot::world_name), "Regina/Spinward Marches");
     EXPECT_EQ(host.row(11), "Give planet's name/Subsector/Sector/Co-ord ? a, b");
     EXPECT_EQ(host.row(12), "?Redo from start");
+}
+
+TEST(MainMenu, ANameTypedAsVOrELeadsElsewhereAndStaysInTheNameSlot) {
+    struct Case {
+        const char* typed;
+        MainMenuChoice choice;
+    };
+    const Case cases[] = {
+        {"V", MainMenuChoice::star_system_file},   {"v", MainMenuChoice::star_system_file},
+        {"E", MainMenuChoice::older_editing_path}, {"e", MainMenuChoice::older_editing_path},
+        {"Ve", MainMenuChoice::manual_input},      {"Eden", MainMenuChoice::manual_input},
+    };
+    for (const Case& typed : cases) {
+        testing_support::TestHost host;
+        WorldRecord world;
+        host.console.key("2").line(typed.typed);
+        EXPECT_EQ(main_menu(host.context, world), typed.choice) << typed.typed;
+        EXPECT_EQ(world.text(TextSlot::world_name), typed.typed);
+    }
 }
 
 TEST(MainMenu, TheBossKeyBlanksTheScreenUntilAKey) {

@@ -307,7 +307,7 @@ TEST(TextEditor, CtrlQAbandonsAndF10Keeps) {
     TextTable table{"abc"};
     host.console.key("X").key(keys::ctrl_q);
     host.context.lib.menu_word = "SOMETHING";
-    edit_text(host.context, table, small_window);
+    EXPECT_EQ(edit_text(host.context, table, small_window), TextEditEnd::abandoned);
     EXPECT_EQ(host.context.lib.menu_word, "ABANDONED");
     EXPECT_EQ(host.console.foreground(), colour::white);
     EXPECT_EQ(host.console.background(), colour::black);
@@ -393,8 +393,9 @@ TEST(TextEditor, AnErrorOffersToSaveOrAbandonTheText) {
         for (const std::string& key : choice) {
             console.key(key);
         }
-        edit_text(context, table, small_window);
+        const TextEditEnd ended = edit_text(context, table, small_window);
         EXPECT_EQ(context.lib.menu_word, word);
+        EXPECT_EQ(ended, word.empty() ? TextEditEnd::kept : TextEditEnd::abandoned);
         EXPECT_EQ(standutl::trim_trailing_blanks(console.row_text(23)),
                   "Save text after error Abandon after error");
         EXPECT_EQ(trimmed(table), (std::vector<std::string>{"Xab", "cd", "", ""}));

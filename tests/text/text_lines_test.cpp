@@ -20,7 +20,7 @@ TEST(TextLines, NoFileGivesBlankLines) {
         SCOPED_TRACE(name);
         TestHost host;
         TextTable table{"old text"};
-        load_text(host.context, table, name, 3);
+        EXPECT_EQ(load_text(host.context, table, name, 3), TextLoad::no_file);
         EXPECT_EQ(host.context.lib.menu_word, "NO FILE");
         EXPECT_EQ(table, (TextTable{blank_line, blank_line, blank_line}));
     }
@@ -31,7 +31,7 @@ TEST(TextLines, LoadsTheLinesAndBlanksTheRest) {
     host.drive_a.write("notes.mtn", crlf_lines({"Armour upgraded", "", "Crew of 4"}));
     TextTable table(6, "left over from other notes");
     host.context.lib.menu_word = "SOMETHING";
-    load_text(host.context, table, "A:\\NOTES.MTN", 5);
+    EXPECT_EQ(load_text(host.context, table, "A:\\NOTES.MTN", 5), TextLoad::loaded);
     EXPECT_EQ(host.context.lib.menu_word, "");
     EXPECT_EQ(table, (TextTable{"Armour upgraded", "", "Crew of 4", blank_line, blank_line,
                                 "left over from other notes"}));
@@ -41,7 +41,7 @@ TEST(TextLines, AFileThatDoesNotFitOverflows) {
     TestHost more_lines;
     more_lines.drive_a.write("NOTES.MTN", crlf_lines({"1", "2", "3", "4"}));
     TextTable table;
-    load_text(more_lines.context, table, "A:\\NOTES.MTN", 3);
+    EXPECT_EQ(load_text(more_lines.context, table, "A:\\NOTES.MTN", 3), TextLoad::overflow);
     EXPECT_EQ(more_lines.context.lib.menu_word, "OVERFLOW");
     EXPECT_EQ(table, (TextTable{"1", "2", "3"}));
 
@@ -52,7 +52,7 @@ TEST(TextLines, AFileThatDoesNotFitOverflows) {
 
     TestHost long_line;
     long_line.drive_a.write("NOTES.MTN", crlf_lines({"1", std::string(81, 'x')}));
-    load_text(long_line.context, table, "A:\\NOTES.MTN", 3);
+    EXPECT_EQ(load_text(long_line.context, table, "A:\\NOTES.MTN", 3), TextLoad::overflow);
     EXPECT_EQ(long_line.context.lib.menu_word, "OVERFLOW");
 
     // Blanks past column 80 are no text.

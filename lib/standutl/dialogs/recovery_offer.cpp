@@ -1,6 +1,6 @@
 #include "standutl/dialogs/recovery_offer.h"
 
-#include "standutl/dialogs/option_line.h"
+#include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/dialogs/status_notice.h"
 #include "standutl/format/cp437.h"
@@ -12,8 +12,8 @@ namespace standutl {
 namespace {
 
 constexpr std::string_view recovery_choices = "Take it/Set it aside";
-constexpr double take_choice = 1;
-constexpr double set_aside_choice = 2;
+constexpr int take_choice = 1;
+constexpr int set_aside_choice = 2;
 
 void show_about(Console& console, const std::vector<std::string>& about, int first_row) {
     console.set_colour(colour::yellow, colour::black);
@@ -33,13 +33,11 @@ void show_about(Console& console, const std::vector<std::string>& about, int fir
 RecoveryAnswer offer_recovery(Context& context, const std::vector<std::string>& about,
                               const std::filesystem::path& recovery, int first_row) {
     show_about(context.console, about, first_row);
-    context.lib.menu_choice = take_choice;
-    context.lib.menu_word.clear();
-    option_line(context, recovery_choices);
-    if (context.lib.menu_choice == take_choice) {
+    const Choice answer = choose_option(context, recovery_choices, {.highlighted = take_choice});
+    if (answer.is(take_choice)) {
         return RecoveryAnswer::take;
     }
-    if (context.lib.menu_choice != set_aside_choice) {
+    if (!answer.is(set_aside_choice)) {
         return RecoveryAnswer::not_now;
     }
     try {

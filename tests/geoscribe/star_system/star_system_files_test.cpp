@@ -80,9 +80,8 @@ TEST(MainMenuEntry3, EditsAFileThenShowsTheMenuAgain) {
     host.programs.outcome = {ProgramOutcome::Status::missing, 127, "program not found: vi"};
     host.console.keys("3").key(enter).keys("1").key(enter).key("x").keys("1");
     WorldRecord world;
-    main_menu(host.context, world);
+    EXPECT_EQ(main_menu(host.context, world), MainMenuChoice::star_system_file);
     EXPECT_EQ(host.programs.started.size(), 1u);
-    EXPECT_EQ(world.text(TextSlot::world_name), "V");
     EXPECT_EQ(host.row(7), "              3             Edit a .STM file");
 }
 

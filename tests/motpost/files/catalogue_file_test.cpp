@@ -81,6 +81,66 @@ TEST(CatalogueFile, ShippedSensorsHoldBandLevelsInValue2ToValue6) {
     }
 }
 
+// The weapons a design is fitted from: at least twenty, from several TLs, each a whole record
+// that a design's weapon list can take as it is.
+TEST(CatalogueFile, ShippedWeaponsAreWholeRecordsAcrossTheTls) {
+    const Catalogue catalogue = read_catalogue_file(shipped_catalogue);
+    ASSERT_GE(catalogue.weapons.size(), 20u);
+    float lowest = 99;
+    float highest = 0;
+    for (const WeaponRecord& weapon : catalogue.weapons) {
+        EXPECT_NE(weapon.name, std::string(weapon_name_width, ' '));
+        EXPECT_EQ(weapon.name.size(), std::size_t{weapon_name_width});
+        EXPECT_EQ(weapon.count, 0) << weapon.name;
+        EXPECT_GT(weapon.volume, 0) << weapon.name;
+        EXPECT_GT(weapon.cost, 0) << weapon.name;
+        EXPECT_NE(weapon.damage, "     ") << weapon.name;
+        EXPECT_NE(weapon.max_range, "    ") << weapon.name;
+        EXPECT_NE(weapon.rof, "    ") << weapon.name;
+        EXPECT_NE(weapon.sig, " ") << weapon.name;
+        EXPECT_GE(weapon.max_target, 1) << weapon.name;
+        lowest = std::min(lowest, weapon.tl);
+        highest = std::max(highest, weapon.tl);
+    }
+    EXPECT_LE(lowest, 5);
+    EXPECT_GE(highest, 14);
+}
+
+// The table is optional: a catalogue without it has no weapons to offer, and one with it gives
+// them back as written.
+TEST(CatalogueFile, TheWeaponsTableIsOptional) {
+    EXPECT_TRUE(parse_catalogue(catalogue_text([](toml::table&) {}), "test.toml").weapons.empty());
+    const Catalogue catalogue = parse_catalogue(catalogue_text([](toml::table& root) {
+                                                    root.insert("weapons", toml::array{toml::table{
+                                                                               {"name", "Pike"},
+                                                                               {"tl", 2},
+                                                                               {"damage", "1D"},
+                                                                           }});
+                                                }),
+                                                "test.toml");
+    ASSERT_EQ(catalogue.weapons.size(), 1u);
+    EXPECT_EQ(catalogue.weapons[0].name, "Pike" + std::string(21, ' '));
+    EXPECT_EQ(catalogue.weapons[0].tl, 2);
+    EXPECT_EQ(catalogue.weapons[0].damage, "1D   ");
+}
+
+TEST(CatalogueFile, AWeaponOfTheWrongShapeIsRefusedOrItsTypoTold) {
+    EXPECT_THAT(refusal_of([](toml::table& root) {
+                    root.insert("weapons", toml::array{toml::table{{"damage", "10D6+4"}}});
+                }),
+                HasSubstr("table weapons, entry 1, damage is longer than 5 characters"));
+    EXPECT_THAT(refusal_of([](toml::table& root) { root.insert("weapons", 3); }),
+                HasSubstr("table weapons is a number, not an array"));
+    std::vector<std::string> warnings;
+    parse_catalogue(catalogue_text([](toml::table& root) {
+                        root.insert("weapons", toml::array{toml::table{{"pen", 2}},
+                                                           toml::table{{"rnage", "1km"}}});
+                    }),
+                    "typo.toml", warnings);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr("unknown key \"rnage\" in table weapons, entry 2"));
+}
+
 TEST(CatalogueFile, WrittenAndReadBackUnchanged) {
     Catalogue catalogue = read_catalogue_file(shipped_catalogue);
     catalogue.sensors.entry(3)->value4 = 0.1f;

@@ -150,7 +150,8 @@ TEST(StateFile, ADamagedFileIsRefusedNamingWhatIsWrong) {
     const std::string text = state_text(sample_state());
     EXPECT_EQ(refusal_of(with_line(text, "sensors = 77", "sensors = 70")),
               "state.toml is damaged: sizes, sensors is 70, not 77");
-    EXPECT_EQ(refusal_of(with_line(text, "tl = 12", "tl = 'twelve'")),
+    // The design's own line (the catalogue's weapons carry a TL too).
+    EXPECT_EQ(refusal_of(with_line(text, "\ntl = 12\n", "\ntl = 'twelve'\n")),
               "state.toml is damaged: design, tl is a text, not a whole number");
     EXPECT_EQ(refusal_of(with_line(text, "design_file = ", "design_fil = ")),
               "state.toml is damaged: design, design_file is missing");

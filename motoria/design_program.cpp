@@ -1,11 +1,12 @@
-#include "motoria/stand_in.h"
+#include "motoria/design_program.h"
 
-#include "motoria/stand_in_screen.h"
+#include "motoria/model/design_session.h"
+#include "motoria/screens/design_menu.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_loading.h"
+#include "motpost/model/calculation_progress.h"
 #include "motpost/model/design_reset.h"
 #include "motpost/motpost_options.h"
-#include "motpost/screens/calculation_screen.h"
 #include "motpost/screens/program_chain.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/host.h"
@@ -13,6 +14,7 @@
 #include "standutl/screen/answering_console.h"
 
 #include <iostream>
+#include <utility>
 
 namespace motoria {
 namespace {
@@ -26,16 +28,34 @@ motpost::DesignRecord loaded_design(standutl::Context& context, motpost::Catalog
     try {
         lines = standutl::read_text_lines(design_file).lines;
     } catch (const standutl::DiskError& error) {
-        throw StandInError(error.what());
+        throw StartError(error.what());
     }
     motpost::DesignRecord design;
+    // The load's screens go nowhere: the design menu comes after it.
+    motpost::SilentCalculation silent;
     const std::string name = name_on_drive_a(context.drives, design_file).value_or("");
     const motpost::LoadOutcome outcome =
-        motpost::load_design_lines(context.console, design, catalogue, lines, name);
+        motpost::load_design_lines(silent, design, catalogue, lines, name);
     if (!outcome.loaded) {
-        throw StandInError(outcome.message);
+        throw StartError(outcome.message);
     }
     return design;
+}
+
+// The design menu on the state, for as long as the program runs on it: true when the user hands
+// it to the post-design program. What the state has to tell is told once.
+int run_on_state(HandOverState& state, const fs::path& state_file) {
+    std::optional<DesignSession> session;
+    return motpost::run_on_handed_over_state(
+        "motoria", state, state_file, motpost::post_design_program,
+        [&session](standutl::Context& context, HandOverState& handed) {
+            if (!session) {
+                session.emplace(handed);
+            }
+            std::vector<std::string> warnings = std::move(handed.warnings);
+            handed.warnings.clear();
+            return run_design_menu(context, *session, std::move(warnings)) == MenuExit::post_design;
+        });
 }
 
 } // namespace
@@ -63,7 +83,7 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
     try {
         state.catalogue = motpost::read_catalogue_file(catalogue_file, state.warnings);
     } catch (const motpost::CatalogueError& error) {
-        throw StandInError(error.what());
+        throw StartError(error.what());
     }
     if (design_file) {
         state.design = loaded_design(context, state.catalogue, *design_file);
@@ -72,44 +92,40 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
     } else {
         // A new design is in no file: unsaved.
         motpost::reset_design(state.design);
+        settle_figures(state.design, state.catalogue);
     }
     state.design.program_version = motpost::stand_in_version;
     state.library = context.lib;
     return state;
 }
 
-int start_post_design_program(const fs::path& catalogue_file,
-                              const std::optional<fs::path>& design_file) {
+int run_design_program(const fs::path& catalogue_file, const std::optional<fs::path>& design_file) {
     if (!motpost::on_a_terminal()) {
-        std::cerr << "motoria: the post-design menu needs a terminal\n";
+        std::cerr << "motoria: the design program needs a terminal\n";
         return 2;
     }
     standutl::Host host;
-    // The loading's screens go nowhere: the terminal is motpost's.
+    // The loading's screens go nowhere: the design menu comes after it.
     standutl::AnsweringConsole no_terminal;
     standutl::RandomDice dice(host.clock().seconds_since_midnight());
     standutl::Context context = host.context(no_terminal, dice, motpost::program_options);
+    HandOverState state;
     fs::path state_file;
     try {
-        HandOverState state = first_state(context, catalogue_file, design_file);
+        state = first_state(context, catalogue_file, design_file);
         // On standard error too, where they stay when the programs have ended.
         for (const std::string& warning : state.warnings) {
             std::cerr << "motoria: warning: " << warning << '\n';
         }
         state_file = motpost::create_state_file(context.environment);
-        const std::string failure =
-            motpost::hand_over_state(context, motpost::post_design_program, state, state_file);
-        std::cerr << "motoria: " << failure << '\n';
     } catch (const std::runtime_error& error) {
         std::cerr << "motoria: " << error.what() << '\n';
+        return 2;
     }
-    if (!state_file.empty()) {
-        motpost::remove_state_file(state_file);
-    }
-    return 2;
+    return run_on_state(state, state_file);
 }
 
-int run_stand_in(const fs::path& state_file) {
+int return_to_design_program(const fs::path& state_file) {
     HandOverState state;
     try {
         state = motpost::read_state_file(state_file);
@@ -117,12 +133,7 @@ int run_stand_in(const fs::path& state_file) {
         std::cerr << "motoria: " << error.what() << '\n';
         return 2;
     }
-    return motpost::run_on_handed_over_state(
-        "motoria", state, state_file, motpost::post_design_program,
-        [](standutl::Context& context, HandOverState& handed_over) {
-            return show_stand_in_screen(context, handed_over.design, handed_over.catalogue) ==
-                   StandInChoice::return_to_post_design;
-        });
+    return run_on_state(state, state_file);
 }
 
 } // namespace motoria
