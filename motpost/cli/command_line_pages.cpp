@@ -293,28 +293,17 @@ struct WrittenCounts {
     bool index_written = false;
 };
 
-// At most this many pages wait in temporary files at once: each holds its directory open until
-// it is renamed, and a fleet of thousands would otherwise hold thousands of descriptors.
-constexpr std::size_t pages_at_once = 256;
-
-// Puts the changed pages in place, a batch at a time: each page written beside its file, one
-// flush for the batch, then the renames. Throws DiskError; the pages not yet renamed keep their
-// old text, each page whole.
+// Puts the changed pages in place: each page written beside its file, one flush for them all,
+// then the renames. Throws DiskError; the pages not yet renamed keep their old text, each page
+// whole.
 void put_pages_in_place(const std::vector<std::pair<fs::path, const std::string*>>& pages) {
-    for (std::size_t first = 0; first < pages.size(); first += pages_at_once) {
-        const std::size_t end = std::min(pages.size(), first + pages_at_once);
-        std::vector<std::unique_ptr<standutl::PendingFile>> pending;
-        for (std::size_t index = first; index < end; ++index) {
-            pending.push_back(std::make_unique<standutl::PendingFile>(
-                standutl::DrivePath(pages[index].first), *pages[index].second,
-                standutl::PendingFile::Flush::later));
-        }
-        pending.front()->flush_file_system();
-        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
-            file->put_in_place();
-        }
-        pending.back()->flush_directory();
+    std::vector<std::unique_ptr<standutl::PendingFile>> pending;
+    pending.reserve(pages.size());
+    for (const auto& [path, bytes] : pages) {
+        pending.push_back(std::make_unique<standutl::PendingFile>(
+            standutl::DrivePath(path), *bytes, standutl::PendingFile::Flush::later));
     }
+    standutl::put_in_place_together(pending);
 }
 
 } // namespace

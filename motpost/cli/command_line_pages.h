@@ -6,8 +6,8 @@
 // A fleet run shares its designs among workers (one per core unless told), each with its own
 // copy of the catalogue and its own console and drives, so that the pages are the same for any
 // number of workers. A page is written only when it differs from the file there in more than its
-// date, the written pages put in place a few hundred at a time after one flush to the disk (each
-// page all or nothing); the cards that a former run left for designs no longer there (pages that
+// date, the written pages put in place together after one flush to the disk (each page all or
+// nothing); the cards that a former run left for designs no longer there (pages that
 // carry the card's mark) are removed. A bar on standard error shows how far the run is, when
 // standard error is a terminal.
 #pragma once

@@ -53,13 +53,13 @@ constexpr std::string_view extras_key = "extras";
     throw FormatError(place + " " + what);
 }
 
+[[noreturn]] void refuse(const Place& place, const std::string& what) {
+    refuse(place.text(), what);
+}
+
 std::string text_as(std::string_view text, Texts texts) {
     return utf8_text(texts == Texts::trimmed ? standutl::trim_trailing_blanks(text)
                                              : std::string(text));
-}
-
-std::string keyed(const std::string& place, std::string_view key) {
-    return place + ", " + std::string(key);
 }
 
 } // namespace
@@ -80,6 +80,13 @@ std::string type_name(const toml::node& node) {
     default:
         return "a date or time";
     }
+}
+
+std::string Place::text() const {
+    if (!key_.empty()) {
+        return where_ + ", " + std::string(key_);
+    }
+    return entry_ == no_entry ? where_ : where_ + ", entry " + std::to_string(entry_);
 }
 
 std::string utf8_text(std::string_view text) {
@@ -128,7 +135,7 @@ toml::table weapon_record_table(const WeaponRecord& record, Texts texts) {
     return table;
 }
 
-float real_from(const toml::node& node, const std::string& place) {
+float real_from(const toml::node& node, const Place& place) {
     double value = 0;
     if (const auto* whole = node.as_integer()) {
         value = static_cast<double>(whole->get());
@@ -146,7 +153,7 @@ float real_from(const toml::node& node, const std::string& place) {
     return static_cast<float>(value);
 }
 
-std::string text_from(const toml::node& node, const std::string& place, std::size_t width) {
+std::string text_from(const toml::node& node, const Place& place, std::size_t width) {
     const auto* text = node.as_string();
     if (text == nullptr) {
         refuse(place, "is " + type_name(node) + ", not a text");
@@ -158,7 +165,7 @@ std::string text_from(const toml::node& node, const std::string& place, std::siz
     return standutl::fit_width(characters, width);
 }
 
-long long whole_from(const toml::node& node, const std::string& place) {
+long long whole_from(const toml::node& node, const Place& place) {
     const auto* whole = node.as_integer();
     if (whole == nullptr) {
         refuse(place, "is " + type_name(node) + ", not a whole number");
@@ -195,7 +202,7 @@ void read_reals(const toml::node* node, const std::string& place, std::span<floa
                           std::to_string(values.size()));
     }
     for (std::size_t index = 0; index < values.size(); ++index) {
-        values[index] = real_from(array[index], place + ", entry " + std::to_string(index));
+        values[index] = real_from(array[index], Place(place, index));
     }
 }
 
@@ -216,17 +223,17 @@ SlotRecord slot_record_from(const toml::node& node, const std::string& place,
     for (const auto& [key, value] : *table) {
         const std::string_view name = key.str();
         if (name == "name") {
-            record.name = text_from(value, keyed(place, name), slot_name_width);
+            record.name = text_from(value, Place(place, name), slot_name_width);
             continue;
         }
         if (name == "code") {
-            record.code = text_from(value, keyed(place, name), 1);
+            record.code = text_from(value, Place(place, name), 1);
             continue;
         }
         bool known = false;
         for (const SlotRealField& field : slot_real_fields) {
             if (name == field.key) {
-                record.*field.member = real_from(value, keyed(place, name));
+                record.*field.member = real_from(value, Place(place, name));
                 known = true;
             }
         }
@@ -249,18 +256,18 @@ WeaponRecord weapon_record_from(const toml::node& node, const std::string& place
         bool known = false;
         for (const WeaponTextField& field : weapon_text_fields) {
             if (name == field.key) {
-                record.*field.member = text_from(value, keyed(place, name), field.width);
+                record.*field.member = text_from(value, Place(place, name), field.width);
                 known = true;
             }
         }
         for (const WeaponRealField& field : weapon_real_fields) {
             if (name == field.key) {
-                record.*field.member = real_from(value, keyed(place, name));
+                record.*field.member = real_from(value, Place(place, name));
                 known = true;
             }
         }
         if (name == extras_key) {
-            read_reals(&value, keyed(place, name), record.extras);
+            read_reals(&value, place + ", " + std::string(name), record.extras);
             known = true;
         }
         if (!known) {
@@ -271,12 +278,7 @@ WeaponRecord weapon_record_from(const toml::node& node, const std::string& place
 }
 
 std::string read_toml_file(const std::filesystem::path& path) {
-    std::string text;
-    for (const std::string& line : standutl::read_text_lines(path).lines) {
-        text += utf8_text(line);
-        text += '\n';
-    }
-    return text;
+    return standutl::read_utf8_text(path);
 }
 
 void write_toml_file(const std::filesystem::path& path, std::string_view text) {

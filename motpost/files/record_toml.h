@@ -61,12 +61,28 @@ enum class Texts { whole, trimmed };
 toml::table slot_record_table(const SlotRecord& record, Texts texts = Texts::whole);
 toml::table weapon_record_table(const WeaponRecord& record, Texts texts = Texts::whole);
 
+// Where a value lies, as a message names it ("table sensors, entry 3, weight"): the text is
+// made only for a message, not for every value that is read well.
+class Place {
+public:
+    Place(const std::string& where) : where_(where) {} // NOLINT: a place named whole
+    Place(const std::string& where, std::string_view key) : where_(where), key_(key) {}
+    Place(const std::string& where, std::size_t entry) : where_(where), entry_(entry) {}
+    std::string text() const;
+
+private:
+    const std::string& where_;
+    std::string_view key_;
+    std::size_t entry_ = no_entry;
+    static constexpr std::size_t no_entry = static_cast<std::size_t>(-1);
+};
+
 // The node as a real (a TOML integer or float) within the 32-bit range.
-float real_from(const toml::node& node, const std::string& place);
+float real_from(const toml::node& node, const Place& place);
 // The node as a text of at most `width` characters, padded with blanks to the width.
-std::string text_from(const toml::node& node, const std::string& place, std::size_t width);
+std::string text_from(const toml::node& node, const Place& place, std::size_t width);
 // A whole number.
-long long whole_from(const toml::node& node, const std::string& place);
+long long whole_from(const toml::node& node, const Place& place);
 
 // The node as a table or an array, else FormatError.
 const toml::table& table_from(const toml::node* node, const std::string& place);

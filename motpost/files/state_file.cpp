@@ -328,7 +328,7 @@ HandOverState state_from(const toml::table& root) {
     if (version == nullptr) {
         throw FormatError("program_version is missing");
     }
-    state.design.program_version = record_toml::real_from(*version, "program_version");
+    state.design.program_version = record_toml::real_from(*version, std::string("program_version"));
     // Nor is a key of the catalogue that the programs do not know.
     record_toml::UnknownKeys unknown;
     state.catalogue =

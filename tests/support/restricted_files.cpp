@@ -101,15 +101,15 @@ void fill_up(const fs::path& directory) {
     ::close(file);
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
+LoweredLimit::LoweredLimit(int resource, rlim_t limit) : resource_(resource) {
+    ::getrlimit(resource_, &old_);
     rlimit lower = old_;
-    lower.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lower);
+    lower.rlim_cur = limit;
+    ::setrlimit(resource_, &lower);
 }
 
-FileSizeLimit::~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
+LoweredLimit::~LoweredLimit() {
+    ::setrlimit(resource_, &old_);
 }
 
 void give_to_ordinary_user(const fs::path& directory) {

@@ -5,7 +5,8 @@
 //   user; for root by mounting it again, read-only, in a mount namespace of this process's own.
 // - SmallFileSystem mounts a memory file system of a few kilobytes over a directory, in a mount
 //   namespace of this process's own (root only), to be filled up.
-// - FileSizeLimit lowers the file-size limit (ulimit -f) for the programs started meanwhile.
+// - FileSizeLimit lowers the file-size limit (ulimit -f) for the programs started meanwhile;
+//   OpenFileLimit the number of files open at once (ulimit -n) for this process too.
 // - as_ordinary_user runs work in a child process that, when this one is root, has first given
 //   root up for the user and group "nobody", so that permission bits hold for it.
 //
@@ -64,15 +65,27 @@ public:
 // Fills the file system that holds the directory with one file, until no byte more fits.
 void fill_up(const std::filesystem::path& directory);
 
-class FileSizeLimit {
+// A limit of this process lowered while the object lives.
+class LoweredLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    LoweredLimit(int resource, rlim_t limit);
+    ~LoweredLimit();
+    LoweredLimit(const LoweredLimit&) = delete;
+    LoweredLimit& operator=(const LoweredLimit&) = delete;
 
 private:
+    int resource_;
     rlimit old_{};
+};
+
+class FileSizeLimit : public LoweredLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : LoweredLimit(RLIMIT_FSIZE, bytes) {}
+};
+
+class OpenFileLimit : public LoweredLimit {
+public:
+    explicit OpenFileLimit(rlim_t files) : LoweredLimit(RLIMIT_NOFILE, files) {}
 };
 
 // The user and group a child gives root up for.

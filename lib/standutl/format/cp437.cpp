@@ -177,6 +177,30 @@ std::string from_utf8(std::string_view utf8) {
     return out;
 }
 
+std::string within_code_page(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t run_end = ascii_run_end(utf8, pos);
+        out.append(utf8, pos, run_end - pos);
+        pos = run_end;
+        if (pos == utf8.size()) {
+            break;
+        }
+        char32_t code = 0;
+        const std::size_t length = decode_utf8(utf8, pos, code);
+        const auto byte = static_cast<unsigned char>(length == 0 ? '?' : from_unicode(code));
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+        } else {
+            out.append(utf8, pos, length); // the one character of the code page it names
+        }
+        pos += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
 std::string from_host_text(std::string_view text) {
     return is_valid_utf8(text) ? from_utf8(text) : std::string(text);
 }

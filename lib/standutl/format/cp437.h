@@ -27,6 +27,11 @@ char from_unicode(char32_t code);
 std::string to_utf8(std::string_view text);
 std::string from_utf8(std::string_view utf8);
 
+// UTF-8 as the code page holds it, still in UTF-8: what to_utf8(from_utf8(utf8)) gives, without
+// the way through the bytes (a character that the code page lacks as '?', a control glyph as its
+// control byte).
+std::string within_code_page(std::string_view utf8);
+
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
 

@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace standutl {
@@ -227,10 +230,38 @@ std::string format_value(const Token& field, const MaskValue& value) {
     return format_text(text_field, number_text(std::get<double>(value)));
 }
 
+struct MaskTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+// A program formats with a few masks many times over: each mask is parsed once a thread. The
+// fields depend on the mask's text alone. Masks made at run time could be without number, so the
+// cache starts again when it grows past any program's own.
+constexpr std::size_t most_cached_masks = 512;
+
+// Shared, so that a clearing of the cache leaves the tokens in use standing.
+std::shared_ptr<const std::vector<Token>> tokens_of(std::string_view mask) {
+    using Parsed = std::shared_ptr<const std::vector<Token>>;
+    thread_local std::unordered_map<std::string, Parsed, MaskTextHash, std::equal_to<>> parsed;
+    if (const auto found = parsed.find(mask); found != parsed.end()) {
+        return found->second;
+    }
+    if (parsed.size() >= most_cached_masks) {
+        parsed.clear();
+    }
+    auto tokens = std::make_shared<const std::vector<Token>>(parse_mask(mask));
+    parsed.emplace(std::string(mask), tokens);
+    return tokens;
+}
+
 } // namespace
 
 std::string format_using(std::string_view mask, std::span<const MaskValue> values) {
-    const std::vector<Token> tokens = parse_mask(mask);
+    const std::shared_ptr<const std::vector<Token>> parsed = tokens_of(mask);
+    const std::vector<Token>& tokens = *parsed;
     const bool has_field = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return !std::holds_alternative<Literal>(t);
     });

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 
 namespace standutl {
 
@@ -34,6 +35,9 @@ public:
     DirectoryLock& operator=(DirectoryLock&& other) noexcept;
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+    // The directory locked (its device and inode).
+    std::pair<dev_t, ino_t> directory_id() const { return {device_, inode_}; }
 
 private:
     void take(int directory, const std::string& shown);

@@ -5,8 +5,13 @@
 #include "standutl/host/temporary_files.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace standutl {
@@ -84,15 +89,68 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
     }
 }
 
+// No file system takes fewer characters in a name (the shortest limit the host may set), so a name
+// as short as that is taken without asking the file system.
+constexpr std::size_t shortest_longest_name = _POSIX_NAME_MAX;
+
+// True when the old file, found in the directory, begins with the bytes: read through the place
+// just found, without finding the file again.
+bool old_file_begins_with(const std::optional<struct stat>& old_file, int directory,
+                          const std::string& name, std::string_view start) {
+    if (start.empty() || !old_file || old_file->st_size < static_cast<off_t>(start.size())) {
+        return false;
+    }
+    const Descriptor file(::openat(directory, name.c_str(),
+                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    std::string first(start.size(), '\0');
+    return file.is_open() &&
+           ::read(file.get(), first.data(), first.size()) == static_cast<ssize_t>(first.size()) &&
+           first == start;
+}
+
+using DirectoryId = std::pair<dev_t, ino_t>;
+
+std::mutex shared_mutex;
+
+std::map<DirectoryId, std::weak_ptr<const Descriptor>>& shared_directories() {
+    static std::map<DirectoryId, std::weak_ptr<const Descriptor>> shared;
+    return shared;
+}
+
+// The directory's descriptor that the pending files there share: the one already open for the
+// same directory (its device and inode, which no other directory has while it is open), or the
+// one just found. Its entry goes with the last file that holds it.
+std::shared_ptr<const Descriptor> shared_directory(Descriptor found, DirectoryId id) {
+    const std::lock_guard guard(shared_mutex);
+    std::weak_ptr<const Descriptor>& entry = shared_directories()[id];
+    if (std::shared_ptr<const Descriptor> open = entry.lock()) {
+        return open;
+    }
+    std::shared_ptr<const Descriptor> opened(
+        new Descriptor(std::move(found)), [id](const Descriptor* descriptor) {
+            const std::lock_guard guard(shared_mutex);
+            auto& shared = shared_directories();
+            const auto held = shared.find(id);
+            if (held != shared.end() && held->second.expired()) {
+                shared.erase(held);
+            }
+            delete descriptor;
+        });
+    entry = opened;
+    return opened;
+}
+
 } // namespace
 
-PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush)
+PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush,
+                         std::string_view kept_start)
     : shown_(path.host()) {
     std::optional<struct stat> old_file;
+    FilePlace place;
     for (int change = 0;; ++change) {
-        place_ = find_place(path, FinalLink::followed, cannot_write(shown_));
-        lock_.emplace(place_.directory.get(), shown_.string());
-        old_file = old_file_of(place_);
+        place = find_place(path, FinalLink::followed, cannot_write(shown_));
+        lock_.emplace(place.directory.get(), shown_.string());
+        old_file = old_file_of(place);
         if (!old_file || !S_ISLNK(old_file->st_mode)) {
             break;
         }
@@ -102,10 +160,17 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         lock_.reset(); // a link put in the file's place after it was found: find it again
     }
     refuse_what_is_not_a_file(old_file, shown_);
-    const int directory = place_.directory.get();
-    if (place_.name.size() > longest_name_in(directory)) {
+    // Every file system takes names of the shortest length that the host may limit names to.
+    if (place.name.size() > shortest_longest_name &&
+        place.name.size() > longest_name_in(place.directory.get())) {
         throw_disk_error(ENAMETOOLONG, cannot_write(shown_));
     }
+    // The temporary file lies in the directory, on its file system.
+    std::tie(device_, directory_inode_) = lock_->directory_id();
+    directory_ = shared_directory(std::move(place.directory), {device_, directory_inode_});
+    name_ = std::move(place.name);
+    const int directory = directory_->get();
+    const bool keeps_start = old_file_begins_with(old_file, directory, name_, kept_start);
     if (const int injected = injected_failure(FileStep::create, shown_)) {
         throw_disk_error(injected, cannot_write(shown_));
     }
@@ -115,16 +180,11 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
     }
     try {
         take_mode_of(old_file, temporary.get());
-        write_all(temporary.get(), bytes, shown_);
+        write_all(temporary.get(),
+                  keeps_start ? std::string(kept_start) + std::string(bytes) : bytes, shown_);
         if (flush == Flush::now) {
             take_step(FileStep::flush, shown_, [&temporary] { return ::fsync(temporary.get()); });
         }
-        struct stat status {};
-        ::fstat(temporary.get(), &status);
-        device_ = status.st_dev;
-        struct stat directory_status {};
-        ::fstat(directory, &directory_status);
-        directory_inode_ = directory_status.st_ino;
         // Closed whatever the outcome, so that nothing keeps the file open.
         take_step(FileStep::close, shown_, [&temporary] { return temporary.close(); });
     } catch (...) {
@@ -136,13 +196,13 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
 
 PendingFile::~PendingFile() {
     if (!in_place_) {
-        ::unlinkat(place_.directory.get(), temporary_.c_str(), 0);
+        ::unlinkat(directory_->get(), temporary_.c_str(), 0);
     }
 }
 
 void PendingFile::flush_file_system() const {
     const Descriptor temporary(
-        ::openat(place_.directory.get(), temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        ::openat(directory_->get(), temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!temporary.is_open()) {
         throw_disk_error(errno, cannot_write(shown_));
     }
@@ -155,23 +215,40 @@ void PendingFile::flush_file_system() const {
 }
 
 void PendingFile::put_in_place() {
-    const int directory = place_.directory.get();
-    take_step(FileStep::rename, shown_, [&] {
-        return ::renameat(directory, temporary_.c_str(), directory, place_.name.c_str());
-    });
+    const int directory = directory_->get();
+    take_step(FileStep::rename, shown_,
+              [&] { return ::renameat(directory, temporary_.c_str(), directory, name_.c_str()); });
     in_place_ = true;
 }
 
 void PendingFile::flush_directory() const {
     const Descriptor directory(
-        ::openat(place_.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        ::openat(directory_->get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.is_open()) {
         ::fsync(directory.get());
     }
 }
 
-void replace_file(const DrivePath& path, std::string_view bytes) {
-    PendingFile pending(path, bytes, PendingFile::Flush::now);
+void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& files) {
+    std::set<dev_t> flushed;
+    for (const auto& pending : files) {
+        if (flushed.insert(pending->device()).second) {
+            pending->flush_file_system();
+        }
+    }
+    for (const auto& pending : files) {
+        pending->put_in_place();
+    }
+    std::set<std::pair<dev_t, ino_t>> directories;
+    for (const auto& pending : files) {
+        if (directories.insert(pending->directory_id()).second) {
+            pending->flush_directory();
+        }
+    }
+}
+
+void replace_file(const DrivePath& path, std::string_view bytes, std::string_view kept_start) {
+    PendingFile pending(path, bytes, PendingFile::Flush::now, kept_start);
     pending.put_in_place();
     pending.flush_directory();
 }

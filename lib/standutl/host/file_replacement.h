@@ -10,17 +10,24 @@
 // write) leads no write off the drive. The writer holds that directory's lock
 // (directory_lock.h) from the making of its temporary file until it is renamed or removed;
 // temporary files are named as temporary_files.h says.
+//
+// Pending files that wait in one directory share one descriptor of it: a batch of thousands of
+// files in a directory holds one descriptor there, not one a file, so that it stays far below the
+// host's limit of open files. Each file's place is still found anew from the root; a file whose
+// way leads to another directory (one put in the old one's place meanwhile) keeps its own.
 #pragma once
 
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/drive_path.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 namespace standutl {
 
@@ -32,7 +39,9 @@ public:
     // when this returns, with Flush::later once flush_file_system() has run. Throws DiskError,
     // leaving no temporary file; a device, a FIFO or a directory in the file's place is refused,
     // and a name longer than the directory takes (bad file name).
-    PendingFile(const DrivePath& path, std::string_view bytes, Flush flush);
+    // A `kept_start` (a byte-order mark) goes before the bytes when the old file begins with it.
+    PendingFile(const DrivePath& path, std::string_view bytes, Flush flush,
+                std::string_view kept_start = {});
     // Removes the temporary file unless it was put in place.
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
@@ -55,7 +64,8 @@ public:
 
 private:
     std::filesystem::path shown_;
-    FilePlace place_;
+    std::shared_ptr<const Descriptor> directory_; // the directory found, shared by its files
+    std::string name_;                            // the file's name there
     std::optional<DirectoryLock> lock_;
     std::string temporary_;
     dev_t device_ = 0;
@@ -63,8 +73,13 @@ private:
     bool in_place_ = false;
 };
 
+// Puts pending files in place together: one flush of each file system they lie on, so that every
+// one is on the disk before the first rename, then the renames in their order, then one flush of
+// each directory. Throws DiskError; the files not yet renamed then keep their old text.
+void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& files);
+
 // A whole file made new: written, flushed, renamed over the old one, its directory flushed.
 // Throws DiskError; the old file then stands as it was, and no temporary file is left.
-void replace_file(const DrivePath& path, std::string_view bytes);
+void replace_file(const DrivePath& path, std::string_view bytes, std::string_view kept_start = {});
 
 } // namespace standutl

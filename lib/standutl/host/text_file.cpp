@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +49,7 @@ std::string read_bytes(const DrivePath& drive_path) {
         throw_too_large(path);
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
@@ -100,42 +100,38 @@ std::string_view without_byte_order_mark(std::string_view bytes) {
     return bytes;
 }
 
-std::vector<std::string> split_lines(std::string_view characters) {
-    std::vector<std::string> lines;
+// Calls take(line) for each line of the characters, without its line end.
+template <typename Take>
+void for_each_line(std::string_view characters, Take take) {
     std::size_t start = 0;
     while (start < characters.size()) {
-        const std::size_t end =
-            std::min(characters.find_first_of("\r\n", start), characters.size());
-        std::string line(characters.substr(start, end - start));
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        lines.push_back(std::move(line));
+        std::size_t end = start;
+        while (end < characters.size() && characters[end] != '\r' && characters[end] != '\n') {
+            ++end;
+        }
+        take(characters.substr(start, end - start));
         start = end + 1;
         if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
             characters[start] == '\n') {
             ++start; // CR LF is one line end
         }
     }
+}
+
+std::vector<std::string> split_lines(std::string_view characters) {
+    std::vector<std::string> lines;
+    for_each_line(characters, [&lines](std::string_view characters_of_line) {
+        std::string line(characters_of_line);
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        lines.push_back(std::move(line));
+    });
     return lines;
 }
 
-bool begins_with_byte_order_mark(const DrivePath& path) {
-    Descriptor file;
-    try {
-        file = open_for_reading(path);
-    } catch (const DiskError&) {
-        return false; // no old file, or none that the write could keep a mark of
-    }
-    char start[3] = {};
-    return ::read(file.get(), start, sizeof start) == sizeof start &&
-           std::string_view(start, sizeof start) == utf8_byte_order_mark;
-}
-
-// What a whole rewrite writes: the lines with CR LF in UTF-8, after the old file's byte-order mark.
-std::string whole_file_bytes(const DrivePath& path, const std::vector<std::string>& lines) {
+// What a whole rewrite writes: the lines with CR LF in UTF-8 (the old file's byte-order mark is
+// kept before them as the file is written).
+std::string whole_file_bytes(const std::vector<std::string>& lines) {
     std::string bytes;
-    if (begins_with_byte_order_mark(path)) {
-        bytes = utf8_byte_order_mark;
-    }
     for (const std::string& line : lines) {
         bytes += cp437::to_utf8(line);
         bytes += "\r\n";
@@ -176,13 +172,35 @@ TextLines read_text_lines(const DrivePath& path) {
     return text_lines_from_bytes(read_bytes(path));
 }
 
+std::string utf8_text_from_bytes(std::string_view bytes) {
+    bytes.remove_suffix(end_mark_length(bytes));
+    bytes = without_byte_order_mark(bytes);
+    const std::string characters = encoding_of(bytes) == FileEncoding::utf8
+                                       ? cp437::within_code_page(bytes)
+                                       : cp437::to_utf8(bytes);
+    std::string text(characters.size() + 1, '\0');
+    std::size_t length = 0;
+    for_each_line(characters, [&text, &length](std::string_view line) {
+        for (const char c : line) {
+            text[length++] = c == '\0' ? ' ' : c;
+        }
+        text[length++] = '\n';
+    });
+    text.resize(length);
+    return text;
+}
+
+std::string read_utf8_text(const DrivePath& path) {
+    return utf8_text_from_bytes(read_bytes(path));
+}
+
 void write_text_lines(const DrivePath& path, const std::vector<std::string>& lines) {
-    replace_file(path, whole_file_bytes(path, lines));
+    replace_file(path, whole_file_bytes(lines), utf8_byte_order_mark);
 }
 
 void StagedTextFiles::stage(const DrivePath& path, const std::vector<std::string>& lines) {
-    auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(path, lines),
-                                                 PendingFile::Flush::later);
+    auto pending = std::make_unique<PendingFile>(path, whole_file_bytes(lines),
+                                                 PendingFile::Flush::later, utf8_byte_order_mark);
     const auto [place, added] = index_.try_emplace(path.host().string(), staged_.size());
     if (added) {
         staged_.push_back(std::move(pending));
@@ -212,22 +230,7 @@ void StagedTextFiles::commit() {
     staged_.clear();
     index_.clear();
     stages_.clear();
-    // One flush of each file system: every temporary file is on the disk before the first rename.
-    std::set<dev_t> flushed;
-    for (const auto& pending : staged) {
-        if (flushed.insert(pending->device()).second) {
-            pending->flush_file_system();
-        }
-    }
-    for (const auto& pending : staged) {
-        pending->put_in_place();
-    }
-    std::set<std::pair<dev_t, ino_t>> directories;
-    for (const auto& pending : staged) {
-        if (directories.insert(pending->directory_id()).second) {
-            pending->flush_directory();
-        }
-    }
+    put_in_place_together(staged);
 }
 
 void StagedTextFiles::discard() {

@@ -428,6 +428,35 @@ TEST(ResaveManyDesigns, TwoThousandWithOneUnreadableAndADirectoryNamedLikeADesig
     EXPECT_EQ(read_file(outside), read_file(sample_directory / "JEEP.MTD"));
 }
 
+// The designs that wait for their directory's commit share its descriptor: a directory of many
+// more designs than the files that the process may hold open is saved whole all the same.
+TEST(ResaveManyDesigns, FarMoreThanTheFilesAProcessMayHoldOpen) {
+    constexpr int design_count = 300;
+    TempDir dir;
+    const std::vector<std::string> samples = sample_designs();
+    for (int k = 0; k < design_count; ++k) {
+        const fs::path sample = sample_directory / samples[k % samples.size()];
+        const fs::path design = dir.path() / ("D" + std::to_string(1000 + k));
+        fs::copy_file(sample.string() + ".MTD", design.string() + ".MTD");
+        if (fs::exists(sample.string() + ".MTN")) {
+            fs::copy_file(sample.string() + ".MTN", design.string() + ".MTN");
+        }
+    }
+    CommandRun run;
+    {
+        const testing_support::OpenFileLimit limit(128);
+        run = resave({dir.path()});
+    }
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(occurrences(run.output, " done "), static_cast<std::size_t>(design_count));
+    for (int k = 0; k < design_count; ++k) {
+        const std::string name = "D" + std::to_string(1000 + k);
+        EXPECT_EQ(read_file(dir.path() / (name + ".MTP")),
+                  read_file(sample_directory / (samples[k % samples.size()] + ".MTP")))
+            << name;
+    }
+}
+
 TEST_F(Resave, AHelpRootThatIsNotThereSavesNothing) {
     const auto before = contents_of(designs);
     const CommandRun run = resave({designs}, dir.path() / "nowhere");

@@ -5,6 +5,7 @@
 #include "markup_tags.h"
 #include "motpost/cli/command_line_pages.h"
 #include "motpost/pages/fleet_pages.h"
+#include "restricted_files.h"
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
@@ -152,6 +153,23 @@ TEST_F(Fleet, AnyNumberOfWorkersGivesTheSamePages) {
     fs::remove_all(out);
     ASSERT_EQ(fleet(4).status, 2);
     EXPECT_EQ(pages(), one_worker);
+}
+
+// The pages wait for their renames together, sharing one descriptor of their directory: a fleet
+// of far more designs than the files that the process may hold open is written whole.
+TEST_F(Fleet, FarMoreCardsThanTheFilesAProcessMayHoldOpen) {
+    constexpr int design_count = 300;
+    for (int k = 0; k < design_count; ++k) {
+        fs::copy_file(sample_directory / "JEEP.MTD", first / ("J" + std::to_string(k) + ".MTD"));
+    }
+    FleetRun run;
+    {
+        const testing_support::OpenFileLimit limit(128);
+        run = fleet(2);
+    }
+    EXPECT_EQ(run.status, 2); // the broken design of the second directory
+    EXPECT_THAT(run.output, HasSubstr(std::to_string(design_count + 6) + " cards in"));
+    EXPECT_EQ(pages().size(), static_cast<std::size_t>(design_count + 7)); // and the index
 }
 
 TEST_F(Fleet, AnOutputDirectoryThatIsAFileIsRefusedAndAMissingDirectoryTold) {

@@ -102,5 +102,18 @@ TEST(PictureMask, MixedValuesAndLiteralsOnly) {
     EXPECT_EQ(format_using("no fields", 5.0), "no fields");
 }
 
+// A mask is formatted the same the first time and every time after, also once far more masks
+// than any program's own have been used meanwhile (masks made at run time).
+TEST(PictureMask, TheSameMaskGivesTheSameTextWhateverCameBefore) {
+    EXPECT_EQ(format_using("#,###.##", 1234.567), "1,234.57");
+    for (int width = 1; width <= 2000; ++width) {
+        const std::string mask = std::string(static_cast<std::size_t>(width % 40 + 1), '#') + "." +
+                                 std::string(static_cast<std::size_t>(width / 40 % 5), '#') +
+                                 std::to_string(width);
+        ASSERT_EQ(format_using(mask, 1.5), format_using(std::string(mask), 1.5)) << mask;
+    }
+    EXPECT_EQ(format_using("#,###.##", 1234.567), "1,234.57");
+}
+
 } // namespace
 } // namespace standutl

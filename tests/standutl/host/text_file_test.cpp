@@ -1,3 +1,4 @@
+#include "restricted_files.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/text_file.h"
@@ -145,6 +146,23 @@ TEST(TextFile, KeepsAByteOrderMarkWhenItRewritesOrAppends) {
     EXPECT_EQ(read_file(list), "\xEF\xBB\xBFNEW.STM y\r\n");
     append_text(list, "MORE\r\n");
     EXPECT_EQ(read_file(list), "\xEF\xBB\xBFNEW.STM y\r\nMORE\r\n");
+}
+
+// A staged file keeps its mark as well; a file that only begins like one, or is too short to hold
+// one, gets none.
+TEST(StagedTextFiles, KeepAByteOrderMarkOfTheOldFileOnly) {
+    TempDir dir;
+    const auto marked = dir.write("MARKED.TXT", "\xEF\xBB\xBFold\r\n");
+    const auto almost = dir.write("ALMOST.TXT", "\xEF\xBBold\r\n");
+    const auto short_file = dir.write("SHORT.TXT", "\xEF\xBB");
+    StagedTextFiles staged;
+    for (const fs::path& file : {marked, almost, short_file}) {
+        staged.stage(file, {"new"});
+    }
+    staged.commit();
+    EXPECT_EQ(read_file(marked), "\xEF\xBB\xBFnew\r\n");
+    EXPECT_EQ(read_file(almost), "new\r\n");
+    EXPECT_EQ(read_file(short_file), "new\r\n");
 }
 
 TEST(TextFile, AnAppendGoesBeforeTheEndOfFileMark) {
@@ -314,6 +332,50 @@ TEST(StagedTextFiles, WhatIsNotCommittedIsTakenBack) {
     }
     EXPECT_EQ(read_file(design), "old\r\n");
     EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+// The UTF-8 text of a file is its lines as read, each back in UTF-8 and ended by '\n', in every
+// case the line reading knows: both encodings, the marks, NULs, every line end, control glyphs
+// (which the code page holds as control bytes, two of them line ends) and characters it lacks.
+TEST(Utf8TextFromBytes, IsTheLinesReadBackInUtf8) {
+    using namespace std::string_view_literals;
+    const std::string_view cases[] = {
+        ""sv,
+        "one"sv,
+        "one\r\ntwo\r\n"sv,
+        "a\rb\nc\r\n\r\nd\r"sv,
+        "\r\n\n\r"sv,
+        "\xEF\xBB\xBFmarked\r\n"sv,
+        "ended\r\n\x1A\x1A"sv,
+        "nul\0inside\r\n"sv,
+        "glyphs \xE2\x98\xBA \xE2\x97\x99 and \xE2\x99\xAA here\r\n"sv, // ☺ ◙ ♪
+        "lacks \xE2\x82\xAC and \xF0\x9F\x98\x80 but has \xC3\xA9 \xE2\x96\x88\n"sv,
+        "code page \x82\xDB\x0D\x0Anext\x00\x1A"sv,
+        "tab\tand \x7F delete\r\n"sv,
+    };
+    for (const std::string_view bytes : cases) {
+        std::string expected;
+        for (const std::string& line : text_lines_from_bytes(bytes).lines) {
+            expected += cp437::to_utf8(line) + "\n";
+        }
+        EXPECT_EQ(utf8_text_from_bytes(bytes), expected) << testing::PrintToString(bytes);
+    }
+}
+
+// Files staged in one directory share one descriptor of it until the commit, however many.
+TEST(StagedTextFiles, FarMoreFilesThanAProcessMayHoldOpen) {
+    TempDir dir;
+    constexpr int file_count = 300;
+    {
+        const testing_support::OpenFileLimit limit(64);
+        StagedTextFiles staged;
+        for (int k = 0; k < file_count; ++k) {
+            staged.stage(dir.path() / ("F" + std::to_string(k) + ".TXT"), {std::to_string(k)});
+        }
+        staged.commit();
+    }
+    EXPECT_EQ(entries_in(dir.path()), static_cast<std::size_t>(file_count));
+    EXPECT_EQ(read_file(dir.path() / "F299.TXT"), "299\r\n");
 }
 
 TEST(StagedTextFiles, AFileThatCannotBeMadeIsNotStaged) {
