@@ -27,7 +27,7 @@ void show_feature_screen(standutl::Context& context, DesignSession& session, int
              return false;
          }}};
     show_choice_screen(context, session, "Custom feature " + std::to_string(feature),
-                       feature_choices(feature), actions);
+                       feature_choices(feature), actions, "Back to the custom features");
 }
 
 } // namespace

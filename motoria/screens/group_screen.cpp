@@ -20,7 +20,6 @@ constexpr std::size_t label_width = 32;
 constexpr std::size_t value_width = 24;
 constexpr int mark_col = list_col + static_cast<int>(label_width + value_width) + 2;
 constexpr std::size_t number_field_width = 14;
-constexpr std::string_view back_entry = "Back to the design menu";
 constexpr std::string_view keys =
     "Up/Down: move   Enter: change   PgUp/PgDn or the last entry: back   Q: quit";
 constexpr std::string_view page_keys =
@@ -134,7 +133,8 @@ void open_entry_list(standutl::Context& context, DesignSession& session, const C
 // The entries of a list of choices, then the actions and the way back; the answer.
 ListAnswer choose_entry(standutl::Context& context, const DesignSession& session,
                         const std::vector<const Choice*>& offered,
-                        const std::vector<ScreenAction>& actions, int highlighted) {
+                        const std::vector<ScreenAction>& actions, int highlighted,
+                        std::string_view back) {
     std::vector<std::string> entries;
     for (const Choice* choice : offered) {
         entries.push_back(entry_text(*choice, session));
@@ -142,7 +142,7 @@ ListAnswer choose_entry(standutl::Context& context, const DesignSession& session
     for (const ScreenAction& action : actions) {
         entries.push_back(action.label);
     }
-    entries.emplace_back(back_entry);
+    entries.emplace_back(back);
     return choose_from_list(context, entries, {first_row, list_col, highlighted, 0});
 }
 
@@ -199,12 +199,13 @@ void change_choice(standutl::Context& context, DesignSession& session, const Cho
 
 void show_choice_screen(standutl::Context& context, DesignSession& session,
                         const std::string& title, const std::vector<Choice>& choices,
-                        const std::vector<ScreenAction>& actions) {
+                        const std::vector<ScreenAction>& actions, std::string_view back) {
     int highlighted = 1;
     for (;;) {
         const std::vector<const Choice*> offered = offered_choices(choices, session.design());
         draw_choices(context, session, title, offered, keys);
-        const ListAnswer answer = choose_entry(context, session, offered, actions, highlighted);
+        const ListAnswer answer =
+            choose_entry(context, session, offered, actions, highlighted, back);
         const int choice_count = static_cast<int>(offered.size());
         const int action_count = static_cast<int>(actions.size());
         if (answer.end != ListEnd::chosen || answer.choice > choice_count + action_count) {
@@ -227,7 +228,7 @@ void show_group_screen(standutl::Context& context, DesignSession& session,
 }
 
 void show_entry_pages(standutl::Context& context, DesignSession& session,
-                      const std::vector<EntryPage>& pages) {
+                      const std::vector<EntryPage>& pages, std::string_view back) {
     if (pages.empty()) {
         return;
     }
@@ -238,7 +239,7 @@ void show_entry_pages(standutl::Context& context, DesignSession& session,
         const EntryPage& shown = pages[static_cast<std::size_t>(page)];
         const std::vector<const Choice*> offered = offered_choices(shown.choices, session.design());
         draw_choices(context, session, shown.title, offered, page_keys);
-        const ListAnswer answer = choose_entry(context, session, offered, {}, highlighted);
+        const ListAnswer answer = choose_entry(context, session, offered, {}, highlighted, back);
         if (answer.end == ListEnd::page_down) {
             page = (page + 1) % page_count;
             highlighted = 1;

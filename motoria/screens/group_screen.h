@@ -29,14 +29,19 @@ struct ScreenAction {
     std::function<bool(standutl::Context&, DesignSession&)> act; // false: the screen is left
 };
 
+// The last entry of a screen, named after where it leads.
+inline constexpr std::string_view back_to_design_menu = "Back to the design menu";
+inline constexpr std::string_view back_to_group = "Back to the group";
+
 // The choices that are offered, then the actions, then the way back.
 void show_choice_screen(standutl::Context& context, DesignSession& session,
                         const std::string& title, const std::vector<Choice>& choices,
-                        const std::vector<ScreenAction>& actions = {});
+                        const std::vector<ScreenAction>& actions = {},
+                        std::string_view back = back_to_design_menu);
 
 // The pages of entries, PgUp and PgDn turning them, until the last entry of a page.
 void show_entry_pages(standutl::Context& context, DesignSession& session,
-                      const std::vector<EntryPage>& pages);
+                      const std::vector<EntryPage>& pages, std::string_view back = back_to_group);
 
 // One choice changed as its kind asks; a value out of range is told and changes nothing.
 void change_choice(standutl::Context& context, DesignSession& session, const Choice& choice);

@@ -129,7 +129,8 @@ int act_on_weapon(standutl::Context& context, DesignSession& session, int entry)
 void show_weapon_screen(standutl::Context& context, DesignSession& session, int entry) {
     // A weapon's record has more fields than one screen holds: they run on two pages.
     show_entry_pages(context, session,
-                     choice_pages(weapon_title(session, entry), weapon_choices(entry)));
+                     choice_pages(weapon_title(session, entry), weapon_choices(entry)),
+                     "Back to the weapons");
 }
 
 void show_weapons_screen(standutl::Context& context, DesignSession& session) {
