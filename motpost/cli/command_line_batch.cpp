@@ -123,40 +123,22 @@ int status_of(const DesignOutcome& outcome) {
 
 int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
                   standutl::Clock& clock, std::ostream& output, std::ostream& errors) {
-    std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
-    if (!catalogue) {
+    std::optional<CommandDesign> loaded =
+        load_command_design(catalogue_file, design_file, stand_in_design(), errors);
+    if (!loaded) {
         return exit_status::unreadable;
     }
-    std::vector<std::string> lines;
-    try {
-        lines = standutl::read_text_lines(design_file).lines;
-    } catch (const standutl::DiskError& error) {
-        errors << program_prefix << error.what() << '\n';
-        return exit_status::unreadable;
-    }
+    auto& [catalogue, design] = *loaded;
     standutl::AnsweringConsole console;
     standutl::Host host(directory_of(design_file), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
     standutl::SilentProgress silent;
     standutl::Context context = host.context(console, dice, program_options, &silent);
-    SilentCalculation silent_calculation;
-
-    DesignRecord design = stand_in_design();
-    const LoadOutcome loaded =
-        load_design_lines(silent_calculation, design, *catalogue, lines, design_file.string());
-    if (!loaded.loaded) {
-        errors << program_prefix << loaded.message << '\n';
-        return exit_status::unreadable;
-    }
-    for (const std::string& warning : loaded.warnings) {
-        errors << program_prefix << "warning: " << warning << '\n';
-    }
     // The design's directory is drive A, where the profile step finds the notes beside it.
     CapturedProfile files(context);
-    write_profile(context, design, *catalogue,
-                  "A:\\" + standutl::shown_name(design_file.filename()), index_mode::menu_save,
-                  files);
+    write_profile(context, design, catalogue, "A:\\" + standutl::shown_name(design_file.filename()),
+                  index_mode::menu_save, files);
     print_lines(output, files.profile);
     return output ? exit_status::all_fit : exit_status::unreadable;
 }

@@ -44,27 +44,12 @@ std::string with_host_path(std::string message, const std::string& dos_name,
 
 int export_design(const fs::path& catalogue_file, const fs::path& design_file, std::ostream& output,
                   std::ostream& errors) {
-    std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
-    if (!catalogue) {
+    const std::optional<CommandDesign> loaded =
+        load_command_design(catalogue_file, design_file, stand_in_design(), errors);
+    if (!loaded) {
         return exit_status::unreadable;
     }
-    std::vector<std::string> lines;
-    try {
-        lines = standutl::read_text_lines(design_file).lines;
-    } catch (const standutl::DiskError& error) {
-        errors << program_prefix << error.what() << '\n';
-        return exit_status::unreadable;
-    }
-    SilentCalculation silent;
-    DesignRecord design = stand_in_design();
-    const LoadOutcome loaded =
-        load_design_lines(silent, design, *catalogue, lines, design_file.string());
-    if (!loaded.loaded) {
-        errors << program_prefix << loaded.message << '\n';
-        return exit_status::unreadable;
-    }
-    tell_warnings(loaded.warnings, errors);
-    output << design_text(design, *catalogue);
+    output << design_text(loaded->design, loaded->catalogue);
     return output ? exit_status::all_fit : exit_status::unreadable;
 }
 

@@ -1,8 +1,12 @@
 #include "motpost/cli/command_line_support.h"
 
 #include "motpost/files/catalogue_file.h"
+#include "motpost/files/design_loading.h"
+#include "motpost/model/calculation_progress.h"
 #include "motpost/model/design_reset.h"
 #include "motpost/screens/program_chain.h"
+#include "standutl/host/disk_error.h"
+#include "standutl/host/text_file.h"
 
 namespace motpost {
 
@@ -18,6 +22,33 @@ std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::
         errors << program_prefix << error.what() << '\n';
         return std::nullopt;
     }
+}
+
+std::optional<CommandDesign> load_command_design(const std::filesystem::path& catalogue_file,
+                                                 const std::filesystem::path& design_file,
+                                                 DesignRecord design, std::ostream& errors) {
+    std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
+    if (!catalogue) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    try {
+        lines = standutl::read_text_lines(design_file).lines;
+    } catch (const standutl::DiskError& error) {
+        errors << program_prefix << error.what() << '\n';
+        return std::nullopt;
+    }
+    SilentCalculation silent;
+    const LoadOutcome loaded =
+        load_design_lines(silent, design, *catalogue, lines, design_file.string());
+    if (!loaded.loaded) {
+        errors << program_prefix << loaded.message << '\n';
+        return std::nullopt;
+    }
+    for (const std::string& warning : loaded.warnings) {
+        errors << program_prefix << "warning: " << warning << '\n';
+    }
+    return CommandDesign{std::move(*catalogue), std::move(design)};
 }
 
 DesignRecord stand_in_design() {

@@ -22,6 +22,19 @@ std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::
 // A design fresh from the stand-in main design program, as a save from it would find it.
 DesignRecord stand_in_design();
 
+// What a command-line mode works on: the catalogue and a design file's design.
+struct CommandDesign {
+    Catalogue catalogue;
+    DesignRecord design;
+};
+
+// The catalogue, then the design file loaded over `design` as a load does it (silently,
+// recalculated until it settles), each warning of either told on `errors`; or nothing after the
+// message on `errors`.
+std::optional<CommandDesign> load_command_design(const std::filesystem::path& catalogue_file,
+                                                 const std::filesystem::path& design_file,
+                                                 DesignRecord design, std::ostream& errors);
+
 // No settings: the command-line modes take their files from their arguments alone.
 standutl::Environment no_settings();
 
