@@ -274,15 +274,12 @@ private:
     }
 
     float number_of(std::string_view key, const toml::node& node) const {
-        double value = 0;
-        if (const auto* whole = node.as_integer()) {
-            value = static_cast<double>(whole->get());
-        } else if (const auto* real = node.as_floating_point()) {
-            value = real->get();
-        } else {
+        const std::optional<double> number = record_toml::number_value(node);
+        if (!number) {
             refuse(line_of(node),
                    std::string(key) + " is " + record_toml::type_name(node) + ", not a number");
         }
+        const double value = *number;
         if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
             refuse(line_of(node), std::string(key) + " is out of the range of a 32-bit real");
         }

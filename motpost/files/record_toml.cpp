@@ -82,6 +82,16 @@ std::string type_name(const toml::node& node) {
     }
 }
 
+std::optional<double> number_value(const toml::node& node) {
+    if (const auto* whole = node.as_integer()) {
+        return static_cast<double>(whole->get());
+    }
+    if (const auto* real = node.as_floating_point()) {
+        return real->get();
+    }
+    return std::nullopt;
+}
+
 std::string Place::text() const {
     if (!key_.empty()) {
         return where_ + ", " + std::string(key_);
@@ -136,14 +146,11 @@ toml::table weapon_record_table(const WeaponRecord& record, Texts texts) {
 }
 
 float real_from(const toml::node& node, const Place& place) {
-    double value = 0;
-    if (const auto* whole = node.as_integer()) {
-        value = static_cast<double>(whole->get());
-    } else if (const auto* real = node.as_floating_point()) {
-        value = real->get();
-    } else {
+    const std::optional<double> number = number_value(node);
+    if (!number) {
         refuse(place, "is " + type_name(node) + ", not a number");
     }
+    const double value = *number;
     if (!std::isfinite(value)) {
         refuse(place, "is not a finite number");
     }

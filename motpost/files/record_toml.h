@@ -14,6 +14,7 @@
 #include "standutl/format/toml.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,9 @@ struct FormatError : std::runtime_error {
 // What a value is, as a message tells it: "a text", "a number", "true or false", "a table",
 // "an array" or "a date or time".
 std::string type_name(const toml::node& node);
+
+// The value of a number, whole or real; nothing for a value of another type.
+std::optional<double> number_value(const toml::node& node);
 
 struct SlotRealField {
     std::string_view key;
