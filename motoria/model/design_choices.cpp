@@ -20,22 +20,11 @@ namespace df = motpost::design_fields::design_field;
 namespace wf = motpost::design_fields::weapon_field;
 using motpost::SlotRecord;
 using motpost::design_fields::Part;
-using motpost::design_fields::slot_field_id;
-
-constexpr FieldId in_slot(int number, int field) {
-    return slot_field_id(number, field);
-}
-constexpr FieldId of_design(int field) {
-    return {Part::design, 0, field};
-}
-// A field of a weapon or a custom feature; the entry is filled in when the choices of one are
-// asked for.
-constexpr FieldId of_weapon(int field) {
-    return {Part::weapon, 0, field};
-}
-constexpr FieldId of_feature(int field) {
-    return {Part::custom_feature, 0, field};
-}
+// The tables name their fields briefly.
+constexpr auto in_slot = motpost::design_fields::slot_field_id;
+constexpr auto of_design = motpost::design_fields::design_field_id;
+constexpr auto of_weapon = motpost::design_fields::weapon_field_id;
+constexpr auto of_feature = motpost::design_fields::feature_field_id;
 
 // The fields of the special capabilities and of the extended endurance slots.
 namespace capability_field {

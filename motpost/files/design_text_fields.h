@@ -89,6 +89,17 @@ struct FieldId {
 inline constexpr FieldId slot_field_id(int slot, int field) {
     return {Part::slot, slot, field};
 }
+// A field of the design's own, and one of a weapon or a custom feature whose entry is filled in
+// when the fields of one are asked for.
+inline constexpr FieldId design_field_id(int field) {
+    return {Part::design, 0, field};
+}
+inline constexpr FieldId weapon_field_id(int field) {
+    return {Part::weapon, 0, field};
+}
+inline constexpr FieldId feature_field_id(int field) {
+    return {Part::custom_feature, 0, field};
+}
 
 // Every field the design file stores, in the file's order.
 const std::vector<FieldId>& stored_fields();

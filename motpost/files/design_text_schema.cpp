@@ -14,20 +14,11 @@ namespace {
 namespace sf = design_fields::slot_field;
 namespace wf = design_fields::weapon_field;
 namespace df = design_fields::design_field;
-using design_fields::slot_field_id;
-
-constexpr FieldId in_slot(int slot, int field) {
-    return slot_field_id(slot, field);
-}
-constexpr FieldId of_design(int field) {
-    return {Part::design, 0, field};
-}
-constexpr FieldId of_weapon(int field) {
-    return {Part::weapon, 0, field};
-}
-constexpr FieldId of_feature(int field) {
-    return {Part::custom_feature, 0, field};
-}
+// The tables name their fields briefly.
+constexpr auto in_slot = design_fields::slot_field_id;
+constexpr auto of_design = design_fields::design_field_id;
+constexpr auto of_weapon = design_fields::weapon_field_id;
+constexpr auto of_feature = design_fields::feature_field_id;
 
 using VK = ValueKind;
 
