@@ -153,7 +153,12 @@ std::string to_utf8(std::string_view text) {
     return out;
 }
 
-std::string from_utf8(std::string_view utf8) {
+namespace {
+
+// UTF-8 text made over character by character: runs of ASCII are copied whole, and each other
+// character goes to take(out, its bytes, its code), a malformed byte with no code.
+template <typename Take>
+std::string converted(std::string_view utf8, Take take) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -167,38 +172,34 @@ std::string from_utf8(std::string_view utf8) {
         char32_t code = 0;
         const std::size_t length = decode_utf8(utf8, pos, code);
         if (length == 0) {
-            out += '?';
+            take(out, utf8.substr(pos, 1), std::optional<char32_t>());
             ++pos;
         } else {
-            out += from_unicode(code);
+            take(out, utf8.substr(pos, length), std::optional<char32_t>(code));
             pos += length;
         }
     }
     return out;
 }
 
+} // namespace
+
+std::string from_utf8(std::string_view utf8) {
+    return converted(utf8, [](std::string& out, std::string_view, std::optional<char32_t> code) {
+        out += code ? from_unicode(*code) : '?';
+    });
+}
+
 std::string within_code_page(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t run_end = ascii_run_end(utf8, pos);
-        out.append(utf8, pos, run_end - pos);
-        pos = run_end;
-        if (pos == utf8.size()) {
-            break;
-        }
-        char32_t code = 0;
-        const std::size_t length = decode_utf8(utf8, pos, code);
-        const auto byte = static_cast<unsigned char>(length == 0 ? '?' : from_unicode(code));
-        if (byte < 0x80) {
-            out += static_cast<char>(byte);
-        } else {
-            out.append(utf8, pos, length); // the one character of the code page it names
-        }
-        pos += length == 0 ? 1 : length;
-    }
-    return out;
+    return converted(
+        utf8, [](std::string& out, std::string_view bytes, std::optional<char32_t> code) {
+            const auto byte = static_cast<unsigned char>(code ? from_unicode(*code) : '?');
+            if (byte < 0x80) {
+                out += static_cast<char>(byte);
+            } else {
+                out.append(bytes); // the one character of the code page it names
+            }
+        });
 }
 
 std::string from_host_text(std::string_view text) {
