@@ -14,6 +14,7 @@
 #include "standutl/format/progress_bar.h"
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/host.h"
 #include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
 
@@ -51,10 +52,6 @@ void warn_of_what_was_left_out(const StarSystemExtract& extract, const std::stri
     }
 }
 
-fs::path directory_of(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 double run_seed(const SheetRequest& request, standutl::Clock& clock) {
     return request.seed ? *request.seed : seed_from_clock(clock.seconds_since_midnight());
 }
@@ -72,7 +69,7 @@ int write_one_world(const SheetRequest& request, const std::vector<std::string>&
     warn_of_what_was_left_out(extract, file, errors);
     errors << "seed: " << seed_text(seed) << '\n';
 
-    QuietGeneration generation(directory_of(request.file), clock, seed);
+    QuietGeneration generation(standutl::directory_of(request.file), clock, seed);
     WorldRecord world = generation.generate(lines, errors);
     switch (request.output) {
     case SheetOutput::sheet:
@@ -162,7 +159,7 @@ MadeWorld make_world(const EveryWorldRun& run, const WorldLine& world_line) {
     messages << whose << " (orbit " << orbit_designation(world_line)
              << ")  seed: " << seed_text(world_seed_value) << '\n';
     const std::vector<std::string> marked = lines_marking(run.lines, world_line);
-    QuietGeneration generation(directory_of(request.file), run.clock, world_seed_value);
+    QuietGeneration generation(standutl::directory_of(request.file), run.clock, world_seed_value);
     WorldRecord world = generation.generate(marked, messages, whose + ": ");
     MadeWorld made;
     if (request.output == SheetOutput::sheet) {

@@ -130,7 +130,7 @@ int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
     }
     auto& [catalogue, design] = *loaded;
     standutl::AnsweringConsole console;
-    standutl::Host host(directory_of(design_file), no_settings());
+    standutl::Host host(standutl::directory_of(design_file), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
     standutl::SilentProgress silent;

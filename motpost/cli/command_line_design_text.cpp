@@ -91,7 +91,7 @@ int import_design(const ImportRequest& request, standutl::Clock& clock, std::ost
     tell_warnings(imported.warnings, errors);
 
     standutl::AnsweringConsole console;
-    standutl::Host host(directory_of(design_file), no_settings());
+    standutl::Host host(standutl::directory_of(design_file), no_settings());
     host.use_clock(clock);
     standutl::RandomDice dice(0);
     standutl::SilentProgress silent;

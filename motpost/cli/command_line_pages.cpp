@@ -62,7 +62,7 @@ public:
             result.message = error.what();
             return result;
         }
-        host_.drives().map('A', directory_of(design_file));
+        host_.drives().map('A', standutl::directory_of(design_file));
         DesignRecord design = stand_in_design();
         const LoadOutcome loaded =
             load_design_lines(calculation_, design, result.catalogue, lines, design_file.string());

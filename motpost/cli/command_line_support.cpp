@@ -62,8 +62,4 @@ standutl::Environment no_settings() {
     return [](std::string_view) { return std::optional<std::string>(); };
 }
 
-std::filesystem::path directory_of(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
 } // namespace motpost

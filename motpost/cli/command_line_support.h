@@ -1,6 +1,6 @@
 // What the command-line modes share: the catalogue read with its refusal told on the error stream,
-// a design as the stand-in main design program hands it over, the settings of a run that reads
-// none, and the directory of a file.
+// a design as the stand-in main design program hands it over, a design file loaded, and the
+// settings of a run that reads none.
 #pragma once
 
 #include "motpost/model/design_record.h"
@@ -37,8 +37,5 @@ std::optional<CommandDesign> load_command_design(const std::filesystem::path& ca
 
 // No settings: the command-line modes take their files from their arguments alone.
 standutl::Environment no_settings();
-
-// The directory a host file is in ("." for a bare name).
-std::filesystem::path directory_of(const std::filesystem::path& file);
 
 } // namespace motpost

@@ -5,6 +5,10 @@
 
 namespace standutl {
 
+std::filesystem::path directory_of(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 Host::Host(std::filesystem::path start_directory, Environment environment)
     : environment_(std::move(environment)), drives_(std::move(start_directory), environment_),
       printer_(drives_, programs_, environment_) {

@@ -16,6 +16,9 @@
 
 namespace standutl {
 
+// The directory a host file is in ("." for a bare name): where a run on that file starts.
+std::filesystem::path directory_of(const std::filesystem::path& file);
+
 class Host {
 public:
     // Drive A is start_directory unless DRIVE_A says otherwise. The process then ignores SIGXFSZ,
