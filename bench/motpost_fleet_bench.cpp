@@ -4,6 +4,7 @@
 // samples: each with a name of its own and an armour of its own). "first_run" writes every page
 // into an empty directory; "rerun" finds every page as it would write it and writes none. Wall
 // time, with a worker per core; the time per design should not grow with the fleet.
+#include "bench_directory.h"
 #include "motpost/cli/command_line_pages.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_file.h"
@@ -23,24 +24,6 @@ namespace fs = std::filesystem;
 
 const fs::path sample_designs = fs::path(SAMPLE_DATA_DIR) / "designs";
 const fs::path catalogue_file = fs::path(SAMPLE_DATA_DIR) / "catalogue.toml";
-
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "fleet-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchDirectory() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    BenchDirectory(const BenchDirectory&) = delete;
-    BenchDirectory& operator=(const BenchDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::vector<motpost::DesignRecord> sample_records() {
     std::vector<motpost::DesignRecord> records;
@@ -75,9 +58,9 @@ motpost::FleetRequest request_for(const BenchDirectory& designs, const fs::path&
 
 void fleet_first_run(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory designs;
+    BenchDirectory designs("fleet-bench");
     fill_directory(designs.path(), count);
-    const BenchDirectory output;
+    const BenchDirectory output("fleet-bench");
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     int run = 0;
     for (auto _ : state) {
@@ -97,9 +80,9 @@ void fleet_first_run(benchmark::State& state) {
 
 void fleet_rerun(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory designs;
+    BenchDirectory designs("fleet-bench");
     fill_directory(designs.path(), count);
-    const BenchDirectory output;
+    const BenchDirectory output("fleet-bench");
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     std::ostringstream first;
     motpost::write_fleet(request_for(designs, output.path()), clock, first, first);

@@ -2,6 +2,7 @@
 // recalculated and saved with its profile and description, the files flushed to the disk and
 // put in place, over generated directories of 100, 500 and 2,000 designs. The time per design
 // should not grow with the directory.
+#include "bench_directory.h"
 #include "motpost/cli/command_line_batch.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_file.h"
@@ -21,25 +22,6 @@ namespace fs = std::filesystem;
 
 const fs::path sample_designs = fs::path(SAMPLE_DATA_DIR) / "designs";
 const fs::path catalogue_file = fs::path(SAMPLE_DATA_DIR) / "catalogue.toml";
-
-// A directory of its own, removed afterwards.
-class BenchDirectory {
-public:
-    BenchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "resave-bench-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~BenchDirectory() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    BenchDirectory(const BenchDirectory&) = delete;
-    BenchDirectory& operator=(const BenchDirectory&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The sample designs' files, read once.
 std::vector<std::vector<std::string>> sample_files() {
@@ -67,7 +49,7 @@ void fill_directory(const fs::path& directory, int count) {
 
 void resave_a_directory(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory directory;
+    BenchDirectory directory("resave-bench");
     fill_directory(directory.path(), count);
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     for (auto _ : state) {
