@@ -9,7 +9,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <system_error>
 
@@ -101,16 +100,7 @@ void write_web_pages(const std::vector<std::pair<fs::path, std::string>>& pages)
                 standutl::DrivePath(pages[index].first), pages[index].second,
                 standutl::PendingFile::Flush::later));
         }
-        pending.front()->flush_file_system();
-        std::set<std::pair<dev_t, ino_t>> directories;
-        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
-            file->put_in_place();
-        }
-        for (const std::unique_ptr<standutl::PendingFile>& file : pending) {
-            if (directories.insert(file->directory_id()).second) {
-                file->flush_directory();
-            }
-        }
+        standutl::put_in_place_together(pending);
     }
 }
 
