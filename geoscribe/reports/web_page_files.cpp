@@ -5,8 +5,6 @@
 #include "standutl/host/text_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,22 +39,6 @@ std::string without_dates(std::string_view page) {
     }
 }
 
-// The bytes of a page file that is there and small enough to be one of ours; nothing otherwise,
-// so that the page is written over it.
-std::optional<std::string> existing_page(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error) ||
-        fs::file_size(path, error) > standutl::largest_text_file || error) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 void make_directories_for(const fs::path& path) {
     const fs::path directory = path.parent_path();
     if (directory.empty()) {
@@ -86,7 +68,7 @@ std::string_view index_name(PageFormat format) {
 }
 
 bool holds_page(const fs::path& path, std::string_view page) {
-    const std::optional<std::string> old = existing_page(path);
+    const std::optional<std::string> old = standutl::existing_file_bytes(path);
     return old && same_page_but_for_date(*old, page);
 }
 

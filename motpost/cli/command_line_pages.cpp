@@ -23,12 +23,10 @@
 #include "standutl/web/page_date.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace motpost {
@@ -160,19 +158,9 @@ std::vector<fs::path> design_files(const std::vector<fs::path>& directories,
     return files;
 }
 
-std::optional<std::string> file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Whether the page differs from the file there in more than its date.
 bool page_changed(const fs::path& path, const std::string& page) {
-    const std::optional<std::string> old = file_bytes(path);
+    const std::optional<std::string> old = standutl::existing_file_bytes(path);
     return !old || !standutl::same_page_apart_from_date(*old, page);
 }
 
@@ -276,7 +264,7 @@ std::vector<fs::path> stale_cards(const fs::path& directory, const std::set<std:
             !it->is_regular_file(error)) {
             continue;
         }
-        const std::optional<std::string> bytes = file_bytes(it->path());
+        const std::optional<std::string> bytes = standutl::existing_file_bytes(it->path());
         if (bytes &&
             bytes->find("data-page=\"" + std::string(card_mark) + "\"") != std::string::npos) {
             stale.push_back(it->path());

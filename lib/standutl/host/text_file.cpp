@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +158,20 @@ void write_in_place(int descriptor, std::string_view bytes, const std::string& w
 
 FileEncoding encoding_of(std::string_view bytes) {
     return cp437::is_valid_utf8(bytes) ? FileEncoding::utf8 : FileEncoding::cp437;
+}
+
+std::optional<std::string> existing_file_bytes(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > largest_text_file ||
+        error) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 TextLines text_lines_from_bytes(std::string_view bytes) {

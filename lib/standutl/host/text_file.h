@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ inline constexpr std::size_t largest_text_file = 16 * 1024 * 1024;
 
 // Throws DiskError when the file cannot be read or is refused.
 TextLines read_text_lines(const DrivePath& path);
+
+// The bytes of a regular file of at most largest_text_file bytes; nothing for a file that is not
+// there, cannot be read, or is not such a file (a page that a run makes anew is then written over
+// it).
+std::optional<std::string> existing_file_bytes(const std::filesystem::path& path);
 
 // The lines of a file's bytes, by the rules above.
 TextLines text_lines_from_bytes(std::string_view bytes);
