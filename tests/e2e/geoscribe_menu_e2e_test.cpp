@@ -63,6 +63,9 @@ TEST(GeoscribeMenu, ASmallTerminalGetsANoteUntilItIsEnlarged) {
     ASSERT_TRUE(session.wait_for("needs a terminal of at least 80 x 25")) << session.screen();
     EXPECT_NE(session.screen().find("80 x 24"), std::string::npos);
     session.send_keys({"1"}); // keys do nothing while the note shows
+    // The resize comes as a signal, beside the keys: the key is given time to be read first, or
+    // it would be read at the menu that the resize brings.
+    std::this_thread::sleep_for(300ms);
     session.resize(80, 25);
     ASSERT_TRUE(session.wait_for("Terragraph v 8.8 Main Menu")) << session.screen();
     EXPECT_EQ(session.screen().find("Select"), std::string::npos);
