@@ -85,14 +85,14 @@ for row in $rows; do
     keys)
         mkdir -p "$work/drive"
         cp "$data"/designs/* "$work/drive/"
-        (cd "$work/drive" && DRIVE_A="$work/drive" XDG_RUNTIME_DIR="$work" \
+        (cd "$work/drive" && DRIVE_A="$work/drive" XDG_RUNTIME_DIR="$work" START=P \
             python3 "$here/terminal_floor.py" keys $((rounds * 5)) \
             -- "$bin/motoria" JEEP.MTD -- less "$data/catalogue.toml")
         ;;
     idle)
         mkdir -p "$work/drive"
         cp "$data"/designs/* "$work/drive/"
-        (cd "$work/drive" && DRIVE_A="$work/drive" XDG_RUNTIME_DIR="$work" \
+        (cd "$work/drive" && DRIVE_A="$work/drive" XDG_RUNTIME_DIR="$work" START=P \
             python3 "$here/terminal_floor.py" idle 20 "Post-Design Menu" \
             -- "$bin/motoria" JEEP.MTD)
         ;;

@@ -10,6 +10,9 @@
       The wake-ups (voluntary context switches) of the program and its children while it waits
       at the screen that shows READY, and how long a TERM then takes to end it.
 
+With START set, its keys are typed first and the screen waited for (READY, by default
+"Post-Design Menu"): motoria opens on its design menu, and "P" leads to the post-design menu.
+
 Everything the programs write is read as it comes; a screen is finished when nothing more
 comes for a quiet spell.
 """
@@ -25,6 +28,15 @@ import fcntl
 import time
 
 QUIET = 0.15  # seconds without output that end a screen
+
+
+def reach_ready_screen(session, ready):
+    """Types START's keys, then waits for the screen that shows READY."""
+    start_keys = os.environ.get("START", "")
+    if start_keys:
+        session.read_until_quiet()
+        os.write(session.fd, start_keys.encode())
+    return session.wait_for(ready)
 
 
 class Session:
@@ -95,7 +107,7 @@ def split_commands(args):
 
 def keys(rounds, program, floor):
     sessions = [Session(program), Session(floor)]
-    sessions[0].wait_for(os.environ.get("READY", "Post-Design Menu"))
+    reach_ready_screen(sessions[0], os.environ.get("READY", "Post-Design Menu"))
     sessions[1].read_until_quiet()
     ratios, times = [], ([], [])
     every_key_ratios = []
@@ -152,7 +164,7 @@ def wakeups(pids):
 
 def idle(seconds, ready, program):
     session = Session(program)
-    if not session.wait_for(ready):
+    if not reach_ready_screen(session, ready):
         print("idle: the screen with %r never came" % ready)
         session.close()
         return
