@@ -2,9 +2,13 @@
 
 #include "motpost/files/record_toml.h"
 #include "motpost/screens/program_chain.h"
+#include "standutl/format/plain_toml.h"
 #include "standutl/host/disk_error.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace motpost {
@@ -50,10 +54,10 @@ void check_size(const toml::array& array, std::size_t size, const std::string& p
 
 // A table of slot records, entry 1 first.
 template <CatalogueTable Catalogue::*Member>
-void read_record_table(const toml::table& root, std::string_view key, Catalogue& catalogue,
+void read_record_table(const toml::node* node, std::string_view key, Catalogue& catalogue,
                        UnknownKeys& unknown) {
     CatalogueTable& entries = catalogue.*Member;
-    const toml::array& array = record_toml::array_from(root.get(key), table_place(key));
+    const toml::array& array = record_toml::array_from(node, table_place(key));
     check_size(array, static_cast<std::size_t>(entries.size()), table_place(key));
     for (int index = 1; index <= entries.size(); ++index) {
         *entries.entry(index) = record_toml::slot_record_from(
@@ -77,9 +81,9 @@ const CatalogueTable* record_table(const Catalogue& catalogue) {
     return &(catalogue.*Member);
 }
 
-void read_armour_factors(const toml::table& root, std::string_view key, Catalogue& catalogue,
+void read_armour_factors(const toml::node* node, std::string_view key, Catalogue& catalogue,
                          UnknownKeys&) {
-    record_toml::read_reals(root.get(key), table_place(key), catalogue.armour_factors);
+    record_toml::read_reals(node, table_place(key), catalogue.armour_factors);
 }
 
 void write_armour_factors(toml::table& root, std::string_view key, const Catalogue& catalogue) {
@@ -88,9 +92,9 @@ void write_armour_factors(toml::table& root, std::string_view key, const Catalog
 
 // A table of rows of reals, row 0 first.
 template <auto Catalogue::*Member>
-void read_rows(const toml::table& root, std::string_view key, Catalogue& catalogue, UnknownKeys&) {
+void read_rows(const toml::node* node, std::string_view key, Catalogue& catalogue, UnknownKeys&) {
     auto& rows = catalogue.*Member;
-    const toml::array& array = record_toml::array_from(root.get(key), table_place(key));
+    const toml::array& array = record_toml::array_from(node, table_place(key));
     check_size(array, rows.size(), table_place(key));
     for (std::size_t row = 0; row < rows.size(); ++row) {
         record_toml::read_reals(&array[row], entry_place(key, row), rows[row]);
@@ -107,9 +111,8 @@ void write_rows(toml::table& root, std::string_view key, const Catalogue& catalo
 }
 
 // The weapons table: optional, of any length, entry 1 first.
-void read_weapons(const toml::table& root, std::string_view key, Catalogue& catalogue,
+void read_weapons(const toml::node* node, std::string_view key, Catalogue& catalogue,
                   UnknownKeys& unknown) {
-    const toml::node* node = root.get(key);
     if (node == nullptr) {
         return;
     }
@@ -155,9 +158,9 @@ void read_list(const toml::table& lists, const TextList& list, Catalogue& catalo
     }
 }
 
-void read_lists(const toml::table& root, std::string_view key, Catalogue& catalogue,
+void read_lists(const toml::node* node, std::string_view key, Catalogue& catalogue,
                 UnknownKeys& unknown) {
-    const toml::table& lists = record_toml::table_from(root.get(key), table_place(key));
+    const toml::table& lists = record_toml::table_from(node, table_place(key));
     for (const TextList& list : text_lists) {
         read_list(lists, list, catalogue);
     }
@@ -181,11 +184,11 @@ void write_lists(toml::table& root, std::string_view key, const Catalogue& catal
     root.insert(key, std::move(lists));
 }
 
-// A table of the catalogue file: its key, how it is read and written, and, for a table of slot
-// records, the catalogue's table it fills.
+// A table of the catalogue file: its key, how it is read (from its node, none where the file
+// lacks it) and written, and, for a table of slot records, the catalogue's table it fills.
 struct CatalogueFileTable {
     std::string_view key;
-    void (*read)(const toml::table& root, std::string_view key, Catalogue& catalogue,
+    void (*read)(const toml::node* node, std::string_view key, Catalogue& catalogue,
                  UnknownKeys& unknown);
     void (*write)(toml::table& root, std::string_view key, const Catalogue& catalogue);
     const CatalogueTable* (*records)(const Catalogue& catalogue) = nullptr;
@@ -219,18 +222,83 @@ constexpr CatalogueFileTable catalogue_file_tables[] = {
     {"weapons", read_weapons, write_weapons}, // optional
 };
 
-bool is_catalogue_file_table(std::string_view key) {
+const CatalogueFileTable* catalogue_file_table(std::string_view key) {
     for (const CatalogueFileTable& table : catalogue_file_tables) {
         if (table.key == key) {
-            return true;
+            return &table;
         }
     }
-    return false;
+    return nullptr;
 }
 
 std::string unknown_key_warning(std::string_view source, const record_toml::UnknownKey& unknown) {
     return std::string(source) + " line " + std::to_string(unknown.line) + ": unknown key \"" +
            unknown.key + "\" in " + unknown.place + ", left out";
+}
+
+// Which tables of catalogue_file_tables have been read.
+using TablesRead = std::array<bool, std::size(catalogue_file_tables)>;
+
+void read_file_table(const toml::key& key, const toml::node& node, Catalogue& catalogue,
+                     UnknownKeys& unknown, TablesRead& read) {
+    const CatalogueFileTable* table = catalogue_file_table(key.str());
+    if (table == nullptr) {
+        record_toml::pass_over_unknown(key, "the catalogue", &unknown);
+        return;
+    }
+    table->read(&node, table->key, catalogue, unknown);
+    read[static_cast<std::size_t>(table - std::begin(catalogue_file_tables))] = true;
+}
+
+// A catalogue of plain TOML without a fault (every catalogue as it is written by hand), read
+// table by table as the plain reader gives them, each let go once it is read: the whole document
+// is never held, which would be most of a short run's memory. Nothing for any other text, which
+// the whole document then reads or refuses, naming the first fault in the order of the tables.
+std::optional<Catalogue> catalogue_as_it_comes(std::string_view text, std::string_view source,
+                                               UnknownKeys& unknown) {
+    Catalogue catalogue;
+    TablesRead read{};
+    UnknownKeys found;
+    try {
+        const std::optional<toml::table> headers =
+            standutl::parse_plain_toml(text, source, [&](const toml::key& key, toml::node& node) {
+                read_file_table(key, node, catalogue, found, read);
+            });
+        if (!headers) {
+            return std::nullopt;
+        }
+        for (const auto& [key, node] : *headers) {
+            read_file_table(key, node, catalogue, found, read);
+        }
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            if (!read[index]) {
+                const CatalogueFileTable& missing = catalogue_file_tables[index];
+                missing.read(nullptr, missing.key, catalogue, found);
+            }
+        }
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    unknown = std::move(found);
+    return catalogue;
+}
+
+// The catalogue of the whole document, as toml++ reads it.
+Catalogue catalogue_of_document(std::string_view text, std::string_view source,
+                                UnknownKeys& unknown) {
+    toml::table root;
+    try {
+        root = toml::parse(text, source);
+    } catch (const toml::parse_error& error) {
+        throw CatalogueError(std::string(source) + " line " +
+                             std::to_string(error.source().begin.line) + ": " +
+                             std::string(error.description()));
+    }
+    try {
+        return catalogue_from_toml(root, unknown);
+    } catch (const FormatError& error) {
+        throw CatalogueError(std::string(source) + ": " + error.what());
+    }
 }
 
 } // namespace
@@ -249,10 +317,10 @@ std::vector<CatalogueTableSize> catalogue_table_sizes() {
 Catalogue catalogue_from_toml(const toml::table& root, UnknownKeys& unknown) {
     Catalogue catalogue;
     for (const CatalogueFileTable& table : catalogue_file_tables) {
-        table.read(root, table.key, catalogue, unknown);
+        table.read(root.get(table.key), table.key, catalogue, unknown);
     }
     for (const auto& [key, node] : root) {
-        if (!is_catalogue_file_table(key.str())) {
+        if (catalogue_file_table(key.str()) == nullptr) {
             record_toml::pass_over_unknown(key, "the catalogue", &unknown);
         }
     }
@@ -269,20 +337,10 @@ toml::table catalogue_to_toml(const Catalogue& catalogue) {
 
 Catalogue parse_catalogue(std::string_view text, std::string_view source,
                           std::vector<std::string>& warnings) {
-    toml::table root;
-    try {
-        root = toml::parse(text, source);
-    } catch (const toml::parse_error& error) {
-        throw CatalogueError(std::string(source) + " line " +
-                             std::to_string(error.source().begin.line) + ": " +
-                             std::string(error.description()));
-    }
     UnknownKeys unknown;
-    Catalogue catalogue;
-    try {
-        catalogue = catalogue_from_toml(root, unknown);
-    } catch (const FormatError& error) {
-        throw CatalogueError(std::string(source) + ": " + error.what());
+    std::optional<Catalogue> catalogue = catalogue_as_it_comes(text, source, unknown);
+    if (!catalogue) {
+        catalogue = catalogue_of_document(text, source, unknown);
     }
     // In the order of the file, whichever table a key was found in.
     std::stable_sort(unknown.begin(), unknown.end(), [](const auto& first, const auto& second) {
@@ -291,7 +349,7 @@ Catalogue parse_catalogue(std::string_view text, std::string_view source,
     for (const record_toml::UnknownKey& key : unknown) {
         warnings.push_back(unknown_key_warning(source, key));
     }
-    return catalogue;
+    return std::move(*catalogue);
 }
 
 Catalogue parse_catalogue(std::string_view text, std::string_view source) {

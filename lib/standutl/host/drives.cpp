@@ -65,8 +65,14 @@ bool is_inside(const fs::path& path, const fs::path& root) {
 // those that differ only in case the first by character code ("LOWER.STM" before "lower.stm"),
 // else the name as written (a file to be made).
 fs::path matching_entry(const fs::path& directory, const std::string& part) {
-    std::optional<fs::path> match;
+    // The name spelt the same is looked up at once, without reading the directory.
+    const fs::path as_written(cp437::to_utf8(part));
     std::error_code error;
+    if (shown_name(as_written) == part &&
+        fs::exists(fs::symlink_status(directory / as_written, error))) {
+        return as_written;
+    }
+    std::optional<fs::path> match;
     if (fs::is_directory(directory, error)) {
         for (fs::directory_iterator it(directory, error), end; !error && it != end;
              it.increment(error)) {
@@ -80,7 +86,7 @@ fs::path matching_entry(const fs::path& directory, const std::string& part) {
             }
         }
     }
-    return match ? *match : fs::path(cp437::to_utf8(part));
+    return match ? *match : as_written;
 }
 
 } // namespace

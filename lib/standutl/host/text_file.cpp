@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -120,6 +121,13 @@ void for_each_line(std::string_view characters, Take take) {
     }
 }
 
+// Whether the characters are their own lines read back: no CR to make a line end and no NUL to
+// become a blank (memchr finds neither at a few bytes a cycle).
+bool has_only_newline_line_ends(std::string_view characters) {
+    return std::memchr(characters.data(), '\r', characters.size()) == nullptr &&
+           std::memchr(characters.data(), '\0', characters.size()) == nullptr;
+}
+
 std::vector<std::string> split_lines(std::string_view characters) {
     std::vector<std::string> lines;
     for_each_line(characters, [&lines](std::string_view characters_of_line) {
@@ -191,9 +199,15 @@ TextLines read_text_lines(const DrivePath& path) {
 std::string utf8_text_from_bytes(std::string_view bytes) {
     bytes.remove_suffix(end_mark_length(bytes));
     bytes = without_byte_order_mark(bytes);
-    const std::string characters = encoding_of(bytes) == FileEncoding::utf8
-                                       ? cp437::within_code_page(bytes)
-                                       : cp437::to_utf8(bytes);
+    std::string characters = encoding_of(bytes) == FileEncoding::utf8
+                                 ? cp437::within_code_page(bytes)
+                                 : cp437::to_utf8(bytes);
+    if (has_only_newline_line_ends(characters)) {
+        if (!characters.empty() && characters.back() != '\n') {
+            characters += '\n';
+        }
+        return characters;
+    }
     std::string text(characters.size() + 1, '\0');
     std::size_t length = 0;
     for_each_line(characters, [&text, &length](std::string_view line) {

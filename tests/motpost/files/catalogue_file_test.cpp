@@ -1,6 +1,9 @@
 #include "motpost/files/catalogue_file.h"
+#include "motpost/files/record_toml.h"
+#include "standutl/format/plain_toml.h"
 #include "standutl/format/tl_digits.h"
 #include "standutl/format/toml.h"
+#include "standutl/testing/toml_difference.h"
 #include "temp_dir.h"
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace motpost {
@@ -271,6 +275,15 @@ TEST(CatalogueFile, ACatalogueAsWrittenHasNoUnknownKey) {
     parse_catalogue(catalogue_text([](toml::table&) {}), "clean.toml", warnings);
     read_catalogue_file(shipped_catalogue, warnings);
     EXPECT_THAT(warnings, ::testing::IsEmpty());
+}
+
+// The shipped catalogue is read by the quick plain reader, into toml++'s own document.
+TEST(CatalogueFile, TheShippedCatalogueIsPlainToml) {
+    const std::string text = record_toml::read_toml_file(shipped_catalogue);
+    const std::optional<toml::table> plain = standutl::parse_plain_toml(text, shipped_catalogue);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(standutl::toml_difference(*plain, toml::parse(text, shipped_catalogue)),
+              std::nullopt);
 }
 
 TEST(CatalogueFile, TextThatIsNoTomlIsRefusedWithItsLine) {
