@@ -242,4 +242,8 @@ bool is_valid_utf8(std::string_view bytes) {
     return true;
 }
 
+bool is_ascii(std::string_view bytes) {
+    return ascii_run_end(bytes, 0) == bytes.size();
+}
+
 } // namespace standutl::cp437

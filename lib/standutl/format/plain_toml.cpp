@@ -1,5 +1,6 @@
 #include "standutl/format/plain_toml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -200,9 +201,11 @@ private:
             counted_to_ = line_start_;
             column_ = 1;
         }
-        for (; counted_to_ < offset; ++counted_to_) {
-            column_ += is_continuation_byte(text_[counted_to_]) ? 0 : 1;
-        }
+        const char* const from = text_.data() + counted_to_;
+        const char* const to = text_.data() + offset;
+        column_ += static_cast<toml::source_index>((to - from) -
+                                                   std::count_if(from, to, is_continuation_byte));
+        counted_to_ = offset;
         return {line_, column_};
     }
 

@@ -51,11 +51,18 @@ std::string read_bytes(const DrivePath& drive_path) {
     if (static_cast<std::size_t>(status.st_size) > largest_text_file) {
         throw_too_large(path);
     }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    // Read straight into the text, with room for one byte more than the file holds, so that the
+    // end shows at once; a file that grows while it is read gets more room.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
     for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (length == bytes.size()) {
+            if (length > largest_text_file) {
+                throw_too_large(path); // it grew while it was read
+            }
+            bytes.resize(2 * length);
+        }
+        const ssize_t count = ::read(file.get(), bytes.data() + length, bytes.size() - length);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -65,11 +72,12 @@ std::string read_bytes(const DrivePath& drive_path) {
         if (count == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-        if (bytes.size() > largest_text_file) {
-            throw_too_large(path); // it grew while it was read
-        }
+        length += static_cast<std::size_t>(count);
     }
+    if (length > largest_text_file) {
+        throw_too_large(path);
+    }
+    bytes.resize(length);
     return bytes;
 }
 
@@ -162,6 +170,17 @@ void write_in_place(int descriptor, std::string_view bytes, const std::string& w
     }
 }
 
+// The characters of a file's bytes, its end marks gone, in UTF-8 as the code page holds them.
+std::string utf8_characters(std::string bytes) {
+    bytes.resize(bytes.size() - end_mark_length(bytes));
+    if (cp437::is_ascii(bytes)) {
+        return bytes; // the same in either encoding, and without a mark
+    }
+    const std::string_view marked = without_byte_order_mark(bytes);
+    return encoding_of(marked) == FileEncoding::utf8 ? cp437::within_code_page(marked)
+                                                     : cp437::to_utf8(marked);
+}
+
 } // namespace
 
 FileEncoding encoding_of(std::string_view bytes) {
@@ -196,12 +215,8 @@ TextLines read_text_lines(const DrivePath& path) {
     return text_lines_from_bytes(read_bytes(path));
 }
 
-std::string utf8_text_from_bytes(std::string_view bytes) {
-    bytes.remove_suffix(end_mark_length(bytes));
-    bytes = without_byte_order_mark(bytes);
-    std::string characters = encoding_of(bytes) == FileEncoding::utf8
-                                 ? cp437::within_code_page(bytes)
-                                 : cp437::to_utf8(bytes);
+std::string utf8_text_from_bytes(std::string bytes) {
+    std::string characters = utf8_characters(std::move(bytes));
     if (has_only_newline_line_ends(characters)) {
         if (!characters.empty() && characters.back() != '\n') {
             characters += '\n';

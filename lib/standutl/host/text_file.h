@@ -47,7 +47,7 @@ TextLines text_lines_from_bytes(std::string_view bytes);
 // The file's lines as read_text_lines reads them, back in UTF-8 and each ended by '\n': the text
 // for a reader of UTF-8 (a TOML file), made in one pass. Throws DiskError.
 std::string read_utf8_text(const DrivePath& path);
-std::string utf8_text_from_bytes(std::string_view bytes);
+std::string utf8_text_from_bytes(std::string bytes);
 
 // Writes the lines, each ended by CR LF, in UTF-8; a byte-order mark that the old file began
 // with is kept. Throws DiskError; the old file then stands.

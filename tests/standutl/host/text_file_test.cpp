@@ -352,13 +352,17 @@ TEST(Utf8TextFromBytes, IsTheLinesReadBackInUtf8) {
         "lacks \xE2\x82\xAC and \xF0\x9F\x98\x80 but has \xC3\xA9 \xE2\x96\x88\n"sv,
         "code page \x82\xDB\x0D\x0Anext\x00\x1A"sv,
         "tab\tand \x7F delete\r\n"sv,
+        "ascii \x01\x02 controls\nlast line unended"sv,
+        "ascii lines\nended\n\x1A"sv,
+        "\x1A"sv,
     };
     for (const std::string_view bytes : cases) {
         std::string expected;
         for (const std::string& line : text_lines_from_bytes(bytes).lines) {
             expected += cp437::to_utf8(line) + "\n";
         }
-        EXPECT_EQ(utf8_text_from_bytes(bytes), expected) << testing::PrintToString(bytes);
+        EXPECT_EQ(utf8_text_from_bytes(std::string(bytes)), expected)
+            << testing::PrintToString(bytes);
     }
 }
 
