@@ -366,10 +366,8 @@ void TerminalConsole::set_up_painter() {
     codes.bold = control_string("bold");
     codes.blink = control_string("blink");
     codes.reverse = control_string("rev");
-    // Without back-colour erase the cleared cells would take the terminal's own background.
-    if (has_flag("bce")) {
-        codes.clear_to_row_end = control_string("el");
-    }
+    codes.clear_to_row_end = control_string("el");
+    codes.clears_in_background_colour = has_flag("bce");
     codes.last_cell_scrolls = has_flag("am") && !has_flag("xenl");
     codes.insert_character = control_string("ich1");
     codes.enter_insert = control_string("smir");

@@ -122,7 +122,9 @@ int TerminalPainter::clearable_from(const ScreenGrid& grid, int row, int first, 
     }
     const Cell& last_cell = grid.cell(row, cols);
     const Rendition& rendition = rendition_of(last_cell);
-    if (!is_blank(last_cell) || rendition.reverse || rendition.blink) {
+    const bool clears_in_its_colours =
+        codes_.clears_in_background_colour || rendition.background < 0;
+    if (!is_blank(last_cell) || rendition.reverse || rendition.blink || !clears_in_its_colours) {
         return cols + 1;
     }
     int col = cols;

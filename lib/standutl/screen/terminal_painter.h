@@ -41,9 +41,10 @@ struct TerminalCodes {
     std::string bold;
     std::string blink;
     std::string reverse;
-    // Blanks the rest of the row in the background colour in force; left empty for a terminal
-    // that blanks in its own colour instead.
+    // Blanks the rest of the row: in the background colour in force where the terminal erases
+    // in it, else in the terminal's own background (good only for blanks without a colour).
     std::string clear_to_row_end;
+    bool clears_in_background_colour = false;
     // Writing the bottom-right cell scrolls the screen: the cell goes in by insertion instead.
     bool last_cell_scrolls = false;
     // One blank inserted at the cursor, or else insert mode on and off.

@@ -39,6 +39,14 @@ TerminalCodes ansi_codes() {
 TerminalCodes clearing_codes() {
     TerminalCodes codes = ansi_codes();
     codes.clear_to_row_end = "\033[K";
+    codes.clears_in_background_colour = true;
+    return codes;
+}
+
+// One that clears in its own background colour.
+TerminalCodes clearing_in_own_colour_codes() {
+    TerminalCodes codes = clearing_codes();
+    codes.clears_in_background_colour = false;
     return codes;
 }
 
@@ -86,7 +94,9 @@ public:
         Rendition rendition;
     };
 
-    explicit FakeTerminal(bool wraps_at_once) : wraps_at_once_(wraps_at_once) {}
+    explicit FakeTerminal(bool wraps_at_once, bool clears_in_background_colour = true)
+        : wraps_at_once_(wraps_at_once), clears_in_background_colour_(clears_in_background_colour) {
+    }
 
     void feed(std::string_view bytes) {
         std::size_t at = 0;
@@ -137,7 +147,8 @@ private:
             break;
         case 'K':
             for (int col = col_; col <= cols; ++col) {
-                cells_[row_ - 1][col - 1] = {" ", Rendition{-1, current_.background}};
+                const int background = clears_in_background_colour_ ? current_.background : -1;
+                cells_[row_ - 1][col - 1] = {" ", Rendition{-1, background}};
             }
             break;
         case '@':
@@ -213,6 +224,7 @@ private:
     }
 
     bool wraps_at_once_;
+    bool clears_in_background_colour_;
     std::array<std::array<Shown, cols>, rows> cells_{};
     int row_ = 1;
     int col_ = 1;
@@ -286,12 +298,16 @@ struct Terminal {
     TerminalCodes (*codes)();
     bool wraps_at_once;
     Renditions (*renditions)();
+    bool clears_in_background_colour = true;
 };
 
 const Terminal terminals[] = {
     {"holds the cursor in the last column", ansi_codes, false, sixteen_colours},
     {"clears in the background colour", clearing_codes, false, sixteen_colours},
     {"clears, without colours", clearing_codes, false, no_colours},
+    {"clears in its own colour", clearing_in_own_colour_codes, false, sixteen_colours, false},
+    {"clears in its own colour, without colours", clearing_in_own_colour_codes, false, no_colours,
+     false},
     {"wraps at once, inserts a character", [] { return wrapping_codes(true); }, true,
      sixteen_colours},
     {"wraps at once, has an insert mode", [] { return wrapping_codes(false); }, true, no_colours},
@@ -302,7 +318,7 @@ TEST(TerminalPainter, TheTerminalShowsTheGridAfterEveryPaint) {
         SCOPED_TRACE(kind.name);
         const Renditions renditions = kind.renditions();
         TerminalPainter painter(kind.codes(), renditions);
-        FakeTerminal terminal(kind.wraps_at_once);
+        FakeTerminal terminal(kind.wraps_at_once, kind.clears_in_background_colour);
         ScreenGrid grid;
         std::mt19937 random(33);
         for (int step = 0; step < 300; ++step) {
@@ -374,6 +390,14 @@ TEST(TerminalPainter, TheBlankEndOfARowIsClearedInItsBackground) {
     grid.write(std::string(cols - 2, ' '));
     grid.locate(1, 1);
     EXPECT_EQ(paint(painter, grid), "\033[1;3H\033[44m\033[K\033[1;1H");
+}
+
+TEST(TerminalPainter, ATerminalThatClearsInItsOwnColourClearsOnlyBlanksWithoutAColour) {
+    TerminalPainter coloured(clearing_in_own_colour_codes(), sixteen_colours());
+    TerminalPainter plain(clearing_in_own_colour_codes(), no_colours());
+    ScreenGrid grid;
+    EXPECT_EQ(coloured.paint(grid, grid.take_changed_rows()).find("\033[K"), std::string::npos);
+    EXPECT_NE(plain.paint(grid, grid.take_changed_rows()).find("\033[K"), std::string::npos);
 }
 
 TEST(TerminalPainter, HandingBackTakesTheAttributesOffAndTheCursorHomeOnlyAfterAPaint) {
