@@ -1,4 +1,5 @@
-// The console on a real terminal, through ncursesw. The only file that talks to curses.
+// The console on a real terminal: curses reads the keys and keeps the terminal, the painter
+// (terminal_painter.h) sends the cells. The only file that talks to curses.
 #pragma once
 
 #include "standutl/screen/console.h"
