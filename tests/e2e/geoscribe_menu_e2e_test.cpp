@@ -73,6 +73,25 @@ TEST(GeoscribeMenu, ASmallTerminalGetsANoteUntilItIsEnlarged) {
     ASSERT_TRUE(session.wait_for("TERMINAL-RESTORED")) << session.screen();
 }
 
+// On eight colours the note is in the terminal's own colours, not black on black.
+TEST(GeoscribeMenu, TheNoteOfASmallTerminalIsReadableOnEightColours) {
+    SessionOptions options;
+    options.term = "screen";
+    options.height = 24;
+    TmuxSession session(wrapped_geoscribe(), options);
+    ASSERT_TRUE(session.wait_for("needs a terminal of at least 80 x 25")) << session.screen();
+    const std::string black_text = "\033[30m";
+    for (const std::string& row : session.rows_with_colours()) {
+        if (row.find("80 x 25") != std::string::npos) {
+            EXPECT_EQ(row.find(black_text), std::string::npos) << row;
+        }
+    }
+    session.resize(80, 25);
+    ASSERT_TRUE(session.wait_for("Terragraph v 8.8 Main Menu")) << session.screen();
+    session.send_keys({"Q"});
+    ASSERT_TRUE(session.wait_for("TERMINAL-RESTORED")) << session.screen();
+}
+
 TEST(GeoscribeMenu, ASignalRestoresTheTerminal) {
     TmuxSession session(wrapped_geoscribe());
     ASSERT_TRUE(session.wait_for("Main Menu")) << session.screen();

@@ -222,6 +222,10 @@ std::vector<std::string> TmuxSession::rows() const {
     return tmux({"capture-pane", "-p", "-t", "0"});
 }
 
+std::vector<std::string> TmuxSession::rows_with_colours() const {
+    return tmux({"capture-pane", "-p", "-e", "-t", "0"});
+}
+
 bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds timeout) const {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {

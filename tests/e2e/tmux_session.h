@@ -44,6 +44,8 @@ public:
     // The screen as the user sees it, one line per row (UTF-8).
     std::string screen() const;
     std::vector<std::string> rows() const;
+    // The rows with the escape sequences of their colours and attributes, as tmux gives them.
+    std::vector<std::string> rows_with_colours() const;
     // Waits until the screen shows the text; false after the timeout.
     bool wait_for(const std::string& text,
                   std::chrono::milliseconds timeout = default_timeout) const;

@@ -295,6 +295,53 @@ TEST_F(VehiclePrograms, AStateFileThatIsMissingOrDamagedIsRefused) {
     EXPECT_TRUE(fs::exists(damaged));
 }
 
+bool any_row_with_colours_holds(const TmuxSession& session, const std::string& part) {
+    for (const std::string& row : session.rows_with_colours()) {
+        if (row.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The colours as the terminal shows them: the headings green on black, the figures cyan, an
+// entry that cannot be chosen grey, the chosen entry of a page black on white; without colours,
+// grey as bold and the chosen entry in reverse video.
+TEST_F(VehiclePrograms, TheMenusShowTheirColoursAndWithoutColoursTheirAttributes) {
+    struct Case {
+        bool colours;
+        std::vector<std::string> at_menu;
+        std::string chosen_entry;
+        std::vector<std::string> never;
+    };
+    const Case cases[] = {
+        {true,
+         {"\033[32m\033[40mVehicle", "\033[36m   40.5", "\033[90mUndo"},
+         "\033[30m\033[47mHull size",
+         {"\033[7m"}},
+        {false, {"\033[1mUndo"}, "\033[7mHull size", {"\033[32m", "\033[36m", "\033[47m"}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.colours ? "colours" : "NO_COLOR");
+        SessionOptions with = options;
+        if (!one.colours) {
+            with.environment["NO_COLOR"] = "1";
+        }
+        TmuxSession session(wrapped_motoria("JEEP.MTD"), with);
+        ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
+        for (const std::string& part : one.at_menu) {
+            EXPECT_TRUE(any_row_with_colours_holds(session, part)) << part;
+        }
+        session.send_keys({"2"});
+        ASSERT_TRUE(session.wait_for("Hull size")) << session.screen();
+        EXPECT_TRUE(any_row_with_colours_holds(session, one.chosen_entry)) << one.chosen_entry;
+        for (const std::string& part : one.never) {
+            EXPECT_FALSE(any_row_with_colours_holds(session, part)) << part;
+        }
+        session.send_keys({"Q"});
+    }
+}
+
 TEST_F(VehiclePrograms, TheDesignProgramSaysWhatItIs) {
     const ProgramRun help = run_program("motoria", {"--help"}, runtime.path());
     EXPECT_EQ(help.status, 0);

@@ -128,6 +128,12 @@ char32_t to_unicode(unsigned char byte) {
     return unicode_of_byte[byte];
 }
 
+std::string glyph_utf8(unsigned char byte) {
+    std::string out;
+    append_utf8(out, unicode_of_byte[byte]);
+    return out;
+}
+
 char from_unicode(char32_t code) {
     if (code < 0x80) {
         return static_cast<char>(code);

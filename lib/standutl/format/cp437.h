@@ -19,6 +19,8 @@ inline constexpr char square_root = '\xFB';     // √
 
 // The Unicode character a byte shows as. Byte 0 shows as a blank.
 char32_t to_unicode(unsigned char byte);
+// The same character as UTF-8, as the terminal shows it (a control byte as its glyph).
+std::string glyph_utf8(unsigned char byte);
 
 // The byte of a Unicode character, or '?' when code page 437 has no such character.
 char from_unicode(char32_t code);

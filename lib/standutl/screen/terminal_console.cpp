@@ -20,6 +20,8 @@
 #include <optional>
 #include <poll.h>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace standutl {
@@ -28,6 +30,8 @@ namespace {
 volatile std::sig_atomic_t caught_signal = 0;
 std::atomic<bool> terminal_taken{false};
 SCREEN* the_screen = nullptr;
+// The terminal's control string that takes every attribute off, for a crash's way out.
+const char* attributes_off = nullptr;
 
 // Signals that ask the program to stop. In a key wait, inside curses or while an outside program
 // has the terminal, a stop signal is noted and ends the wait, and main() restores the terminal on
@@ -122,6 +126,38 @@ void choose_utf8_locale() {
     std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+// The terminal's control string for a capability; empty when it has none.
+std::string control_string(const char* capability) {
+    const char* text = tigetstr(capability);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) {
+        return {};
+    }
+    return text;
+}
+
+std::string with_parameters(const std::string& control, int first, int second = 0) {
+    const char* text = tiparm(control.c_str(), first, second);
+    return text != nullptr ? text : "";
+}
+
+bool has_flag(const char* capability) {
+    return tigetflag(capability) > 0;
+}
+
+// Writes the bytes whole; a terminal that has gone takes nothing more.
+void write_to_terminal(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
@@ -221,18 +257,10 @@ TerminalConsole::TerminalConsole() {
     set_escdelay(25);
     curs_set(1);
     set_up_colours();
+    set_up_painter();
     bind_modified_keys();
     install_signal_handlers();
-    write_each_screen_at_once();
     check_size();
-}
-
-// Until a program has once left curses and come back, ncurses (6.4) takes it for a low-level
-// terminfo user and writes its output at every cursor jump: some 80 writes for a menu. Leaving
-// and coming back before anything is drawn lets each refresh go to the terminal in one write.
-void TerminalConsole::write_each_screen_at_once() {
-    endwin();
-    refresh();
 }
 
 // A known type that cannot move the cursor to a cell (TERM=dumb, a printing terminal) would get
@@ -250,6 +278,9 @@ void TerminalConsole::refuse_terminal_that_cannot_place_the_cursor() {
 }
 
 TerminalConsole::~TerminalConsole() {
+    if (terminal_taken.load()) {
+        hand_back_to_curses();
+    }
     if (terminal_taken.exchange(false)) {
         endwin();
         delscreen(the_screen);
@@ -260,52 +291,90 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::restore_after_fatal_signal() {
     if (terminal_taken.exchange(false)) {
+        if (attributes_off != nullptr &&
+            ::write(STDOUT_FILENO, attributes_off, std::strlen(attributes_off)) < 0) {
+            // The terminal has gone: there is nothing to restore on it.
+        }
         endwin();
     }
 }
 
+// The colours need the terminal's own colour controls: the painter sends them itself.
 void TerminalConsole::set_up_colours() {
     const char* no_colour = std::getenv("NO_COLOR");
-    if ((no_colour != nullptr && *no_colour != '\0') || !has_colors()) {
+    if ((no_colour != nullptr && *no_colour != '\0') || !has_colors() ||
+        control_string("setaf").empty() || control_string("setab").empty()) {
         colour_mode_ = ColourMode::mono;
         return;
     }
     start_color();
     if (COLORS >= 16 && COLOR_PAIRS > 8 * 16) {
         colour_mode_ = ColourMode::sixteen;
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < 16; ++fg) {
-                const short curses_fg = static_cast<short>(curses_colour_of[fg & 7] + (fg & 8));
-                init_pair(static_cast<short>(pair_of(fg, bg)), curses_fg, curses_colour_of[bg]);
-            }
-        }
     } else if (COLORS >= 8 && COLOR_PAIRS >= 8 * 8) {
         colour_mode_ = ColourMode::eight;
-        // Pair 0 is black on black, so that all 64 combinations fit.
-        assume_default_colors(COLOR_BLACK, COLOR_BLACK);
-        for (int bg = 0; bg < 8; ++bg) {
-            for (int fg = 0; fg < 8; ++fg) {
-                if (fg != 0 || bg != 0) {
-                    init_pair(static_cast<short>(pair_of(fg, bg)), curses_colour_of[fg],
-                              curses_colour_of[bg]);
-                }
-            }
-        }
     } else {
         colour_mode_ = ColourMode::mono;
     }
 }
 
-int TerminalConsole::pair_of(int fg, int bg) const {
-    switch (colour_mode_) {
-    case ColourMode::sixteen:
-        return 1 + (bg & 7) * 16 + (fg & 15);
-    case ColourMode::eight:
-        return (bg & 7) * 8 + (fg & 7);
-    case ColourMode::mono:
-        break;
+// How each pair of console colours shows in the colour mode: the bright colours as colours of
+// their own or, on eight colours, as bold; a background of 8 or more blinks; without colours,
+// a coloured background as reverse video.
+Renditions TerminalConsole::renditions() const {
+    Renditions table;
+    for (int fg = 0; fg < 16; ++fg) {
+        for (int bg = 0; bg < 16; ++bg) {
+            Rendition& rendition = table[fg * 16 + bg];
+            rendition.blink = bg >= 8;
+            switch (colour_mode_) {
+            case ColourMode::sixteen:
+                rendition.foreground = curses_colour_of[fg & 7] + (fg & 8);
+                rendition.background = curses_colour_of[bg & 7];
+                break;
+            case ColourMode::eight:
+                rendition.foreground = curses_colour_of[fg & 7];
+                rendition.background = curses_colour_of[bg & 7];
+                rendition.bold = fg >= 8;
+                break;
+            case ColourMode::mono:
+                rendition.reverse = (bg & 7) != 0;
+                rendition.bold = fg >= 8;
+                break;
+            }
+        }
     }
-    return 0;
+    return table;
+}
+
+void TerminalConsole::set_up_painter() {
+    TerminalCodes codes;
+    const std::string cursor_address = control_string("cup");
+    codes.move_to = [cursor_address](int row, int col) {
+        return with_parameters(cursor_address, row - 1, col - 1);
+    };
+    codes.normal = control_string("sgr0");
+    if (colour_mode_ != ColourMode::mono) {
+        const std::string foreground = control_string("setaf");
+        const std::string background = control_string("setab");
+        for (int colour = 0; colour < 16; ++colour) {
+            codes.foreground[colour] = with_parameters(foreground, colour);
+        }
+        for (int colour = 0; colour < 8; ++colour) {
+            codes.background[colour] = with_parameters(background, colour);
+        }
+    }
+    codes.bold = control_string("bold");
+    codes.blink = control_string("blink");
+    codes.reverse = control_string("rev");
+    codes.clear_to_row_end = control_string("el");
+    codes.clears_in_background_colour = has_flag("bce");
+    codes.last_cell_scrolls = has_flag("am") && !has_flag("xenl");
+    codes.insert_character = control_string("ich1");
+    codes.enter_insert = control_string("smir");
+    codes.exit_insert = control_string("rmir");
+    const char* off = tigetstr("sgr0");
+    attributes_off = off != reinterpret_cast<char*>(-1) ? off : nullptr;
+    painter_.emplace(std::move(codes), renditions());
 }
 
 void TerminalConsole::bind_modified_keys() {
@@ -337,6 +406,7 @@ void TerminalConsole::suspend() {
     }
     ++signals_noted_only; // until resume(): the outside program has the terminal
     present();
+    hand_back_to_curses();
     def_prog_mode();
     endwin();
     suspended_ = true;
@@ -358,13 +428,23 @@ void TerminalConsole::check_size() {
     int width = 0;
     getmaxyx(stdscr, height, width);
     too_small_ = height < minimum_rows || width < minimum_cols;
+    hand_back_to_curses();
     if (too_small_) {
         show_enlarge_note();
         return;
     }
-    clear();
-    grid_.mark_all_changed();
+    // Curses clears the screen, and the painter then sends every cell.
+    erase();
+    clearok(curscr, TRUE);
+    refresh();
     present();
+}
+
+void TerminalConsole::hand_back_to_curses() {
+    if (painter_) {
+        write_to_terminal(painter_->hand_back());
+        painter_->forget_screen();
+    }
 }
 
 void TerminalConsole::show_enlarge_note() {
@@ -388,55 +468,12 @@ void TerminalConsole::show_enlarge_note() {
     refresh();
 }
 
-void TerminalConsole::draw_row(int row) {
-    for (int col = 1; col <= ScreenGrid::cols; ++col) {
-        const Cell& cell = grid_.cell(row, col);
-        const wchar_t text[2] = {static_cast<wchar_t>(cp437::to_unicode(cell.ch)), L'\0'};
-        attr_t attributes = A_NORMAL;
-        if (cell.bg >= 8) {
-            attributes |= A_BLINK;
-        }
-        switch (colour_mode_) {
-        case ColourMode::sixteen:
-            break;
-        case ColourMode::eight:
-            if (cell.fg >= 8) {
-                attributes |= A_BOLD;
-            }
-            break;
-        case ColourMode::mono:
-            if ((cell.bg & 7) != 0) {
-                attributes |= A_REVERSE;
-            }
-            if (cell.fg >= 8) {
-                attributes |= A_BOLD;
-            }
-            break;
-        }
-        cchar_t shown;
-        setcchar(&shown, text, attributes, static_cast<short>(pair_of(cell.fg, cell.bg)), nullptr);
-        // The bottom-right cell is inserted, so that writing it does not scroll the screen.
-        if (row == ScreenGrid::rows && col == ScreenGrid::cols) {
-            mvins_wch(row - 1, col - 1, &shown);
-        } else {
-            mvadd_wch(row - 1, col - 1, &shown);
-        }
-    }
-}
-
 void TerminalConsole::present() {
-    if (suspended_ || too_small_) {
+    if (suspended_ || too_small_ || !painter_) {
         return;
     }
-    const StopSignalsHeld in_curses;
-    const auto changed = grid_.take_changed_rows();
-    for (int row = 1; row <= ScreenGrid::rows; ++row) {
-        if (changed[row - 1]) {
-            draw_row(row);
-        }
-    }
-    move(grid_.row() - 1, grid_.col() - 1);
-    refresh();
+    const StopSignalsHeld writing;
+    write_to_terminal(painter_->paint(grid_, grid_.take_changed_rows()));
 }
 
 void TerminalConsole::hold_stop_signals() {

@@ -1,10 +1,13 @@
-// The console on a real terminal, through ncursesw. The only file that talks to curses.
+// The console on a real terminal: curses reads the keys and keeps the terminal, the painter
+// (terminal_painter.h) sends the cells. The only file that talks to curses.
 #pragma once
 
 #include "standutl/screen/console.h"
+#include "standutl/screen/terminal_painter.h"
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace standutl {
@@ -37,8 +40,9 @@ private:
 
     void refuse_terminal_that_cannot_place_the_cursor();
     void set_up_colours();
+    void set_up_painter();
+    Renditions renditions() const;
     void bind_modified_keys();
-    void write_each_screen_at_once();
     // Reads one key from curses within the timeout (milliseconds, -1 for ever) into pending_.
     bool fetch_key(int timeout_ms);
     // Sleeps until there may be a key or a stop signal, or the timeout (-1 for ever) is up.
@@ -49,14 +53,17 @@ private:
     int take_byte_sequence(unsigned char lead);
     void take_character(wchar_t character);
     void check_size();
-    void draw_row(int row);
+    // Before curses draws: the terminal as curses last left it, and the painter's screen gone.
+    void hand_back_to_curses();
     void show_enlarge_note();
     void throw_if_signalled();
-    int pair_of(int fg, int bg) const;
 
     std::deque<std::string> pending_;
     std::map<int, unsigned char> modified_keys_; // curses key code -> scan code
     ColourMode colour_mode_ = ColourMode::mono;
+    // The cells go to the terminal through the painter; curses reads the keys, and draws only
+    // the note of a terminal too small and the clearing of the screen.
+    std::optional<TerminalPainter> painter_;
     bool too_small_ = false;
     bool suspended_ = false;
 };
