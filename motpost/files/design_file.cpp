@@ -122,11 +122,13 @@ private:
     }
 
     static bool names_no_finite_number(std::string_view text) {
-        std::string word = standutl::to_lower(standutl::trim_leading_blanks(text));
+        std::string_view word = text.substr(std::min(text.find_first_not_of(' '), text.size()));
         if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
-            word.erase(0, 1);
+            word.remove_prefix(1);
         }
-        return word.starts_with("inf") || word.starts_with("nan");
+        const std::string_view start = word.substr(0, 3);
+        return standutl::equal_ignoring_case(start, "inf") ||
+               standutl::equal_ignoring_case(start, "nan");
     }
 
     const std::string& next() {

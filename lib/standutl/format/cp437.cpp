@@ -140,6 +140,11 @@ char from_unicode(char32_t code) {
 std::string to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    append_as_utf8(out, text);
+    return out;
+}
+
+void append_as_utf8(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Plain ASCII, tab and control bytes pass through unchanged in files.
@@ -150,7 +155,6 @@ std::string to_utf8(std::string_view text) {
         }
         pos = run_end + 1;
     }
-    return out;
 }
 
 namespace {

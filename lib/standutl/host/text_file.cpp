@@ -122,10 +122,16 @@ void for_each_line(std::string_view characters, Take take) {
 
 std::vector<std::string> split_lines(std::string_view characters) {
     std::vector<std::string> lines;
-    for_each_line(characters, [&lines](std::string_view characters_of_line) {
-        std::string line(characters_of_line);
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        lines.push_back(std::move(line));
+    // A line a line feed, and perhaps one more: the vector is made once (lines ended by a lone
+    // carriage return, rare, make it grow).
+    lines.reserve(static_cast<std::size_t>(std::count(characters.begin(), characters.end(), '\n')) +
+                  1);
+    const bool holds_zero = characters.find('\0') != std::string_view::npos;
+    for_each_line(characters, [&lines, holds_zero](std::string_view characters_of_line) {
+        std::string& line = lines.emplace_back(characters_of_line);
+        if (holds_zero) {
+            std::replace(line.begin(), line.end(), '\0', ' ');
+        }
     });
     return lines;
 }
@@ -133,9 +139,14 @@ std::vector<std::string> split_lines(std::string_view characters) {
 // What a whole rewrite writes: the lines with CR LF in UTF-8 (the old file's byte-order mark is
 // kept before them as the file is written).
 std::string whole_file_bytes(const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::size_t characters = 0;
     for (const std::string& line : lines) {
-        bytes += cp437::to_utf8(line);
+        characters += line.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(characters); // enough for ASCII, nearly every file's whole text
+    for (const std::string& line : lines) {
+        cp437::append_as_utf8(bytes, line);
         bytes += "\r\n";
     }
     return bytes;
