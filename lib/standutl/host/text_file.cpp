@@ -4,6 +4,7 @@
 #include "standutl/host/descriptor.h"
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/file_replacement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +70,7 @@ std::string read_bytes(const DrivePath& drive_path) {
             throw_too_large(path); // it grew while it was read
         }
     }
+    remember_file_start(status, bytes);
     return bytes;
 }
 
