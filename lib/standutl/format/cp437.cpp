@@ -140,11 +140,6 @@ char from_unicode(char32_t code) {
 std::string to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    append_as_utf8(out, text);
-    return out;
-}
-
-void append_as_utf8(std::string& out, std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Plain ASCII, tab and control bytes pass through unchanged in files.
@@ -155,6 +150,7 @@ void append_as_utf8(std::string& out, std::string_view text) {
         }
         pos = run_end + 1;
     }
+    return out;
 }
 
 namespace {
@@ -231,6 +227,10 @@ std::optional<char32_t> utf8_character(std::string_view bytes) {
         return std::nullopt;
     }
     return code;
+}
+
+bool is_ascii(std::string_view bytes) {
+    return ascii_run_end(bytes, 0) == bytes.size();
 }
 
 bool is_valid_utf8(std::string_view bytes) {

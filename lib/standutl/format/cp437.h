@@ -26,13 +26,14 @@ char from_unicode(char32_t code);
 // Whole texts: code page 437 bytes to UTF-8 and back.
 std::string to_utf8(std::string_view text);
 std::string from_utf8(std::string_view utf8);
-// The text's UTF-8 added at the end of `out` (to_utf8 without a string of its own).
-void append_as_utf8(std::string& out, std::string_view text);
 
 // UTF-8 as the code page holds it, still in UTF-8: what to_utf8(from_utf8(utf8)) gives, without
 // the way through the bytes (a character that the code page lacks as '?', a control glyph as its
 // control byte).
 std::string within_code_page(std::string_view utf8);
+
+// True when every byte is ASCII (below 0x80): the same text in the code page and in UTF-8.
+bool is_ascii(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -122,12 +123,22 @@ void for_each_line(std::string_view characters, Take take) {
     }
 }
 
+std::size_t line_feeds_in(std::string_view characters) {
+    std::size_t count = 0;
+    const char* place = characters.data();
+    const char* const end = place + characters.size();
+    while ((place = static_cast<const char*>(std::memchr(place, '\n', end - place))) != nullptr) {
+        ++count;
+        ++place;
+    }
+    return count;
+}
+
 std::vector<std::string> split_lines(std::string_view characters) {
     std::vector<std::string> lines;
     // A line a line feed, and perhaps one more: the vector is made once (lines ended by a lone
     // carriage return, rare, make it grow).
-    lines.reserve(static_cast<std::size_t>(std::count(characters.begin(), characters.end(), '\n')) +
-                  1);
+    lines.reserve(line_feeds_in(characters) + 1);
     const bool holds_zero = characters.find('\0') != std::string_view::npos;
     for_each_line(characters, [&lines, holds_zero](std::string_view characters_of_line) {
         std::string& line = lines.emplace_back(characters_of_line);
@@ -145,13 +156,14 @@ std::string whole_file_bytes(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         characters += line.size() + 2;
     }
-    std::string bytes;
-    bytes.reserve(characters); // enough for ASCII, nearly every file's whole text
+    std::string text;
+    text.reserve(characters);
     for (const std::string& line : lines) {
-        cp437::append_as_utf8(bytes, line);
-        bytes += "\r\n";
+        text += line;
+        text += "\r\n";
     }
-    return bytes;
+    // Nearly every file is ASCII, the same in UTF-8.
+    return cp437::is_ascii(text) ? text : cp437::to_utf8(text);
 }
 
 void write_in_place(int descriptor, std::string_view bytes, const std::string& what) {
