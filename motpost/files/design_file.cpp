@@ -25,6 +25,9 @@ constexpr std::size_t quoted_length = 40;
 
 class LineWriter {
 public:
+    // Room for a whole design file (some 950 lines), so that the lines are never moved.
+    LineWriter() { lines.reserve(1024); }
+
     // A text at its width; a line break inside it would shift every following line.
     void text(std::string_view text, std::size_t width) {
         std::string line = standutl::fit_width(text, width);

@@ -175,47 +175,48 @@ std::size_t numeric_prefix_length(std::string_view text) {
 }
 
 // A numeric prefix of a sign and at most seven digits (nearly every figure of a design file):
-// a whole number that a float holds exactly. "-0" is the float's negative zero, as strtof reads it.
-std::optional<float> small_whole_number(std::string_view number) {
+// a whole number that a float holds exactly, put in `value`. "-0" is the float's negative zero,
+// as strtof reads it. False for any other prefix. (Values go out by reference, not as optionals:
+// an optional handed on through memory stalls the reading of every figure.)
+bool read_small_whole(std::string_view number, float& value) {
     const bool negative = !number.empty() && number.front() == '-';
     if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
         number.remove_prefix(1);
     }
     if (number.empty() || number.size() > significant_digits ||
         !std::all_of(number.begin(), number.end(), is_digit)) {
-        return std::nullopt;
+        return false;
     }
     std::int32_t whole = 0;
     for (const char digit : number) {
         whole = whole * 10 + (digit - '0');
     }
     const auto magnitude = static_cast<float>(whole);
-    return negative ? -magnitude : magnitude;
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 
-// A numeric prefix of ordinary length read as the nearest float, as strtof reads it; nothing
-// when it is long, or out of the floats' range either way (too large, or below the normal
-// floats), where the C library's reading decides.
-std::optional<float> float_in_range(std::string_view number) {
-    if (const std::optional<float> whole = small_whole_number(number)) {
-        return whole;
-    }
+// A numeric prefix of ordinary length read as the nearest float, as strtof reads it, put in
+// `value`; false when it is long, or out of the floats' range either way (too large, or below
+// the normal floats), where the C library's reading decides.
+bool read_in_range(std::string_view number, float& value) {
     char spelt[64];
     if (number.size() > sizeof spelt) {
-        return std::nullopt;
+        return false;
     }
     std::size_t length = 0;
     for (const char c : number) {
         spelt[length++] = c == 'D' || c == 'd' ? 'E' : c;
     }
     const char* first = spelt[0] == '+' ? spelt + 1 : spelt; // from_chars takes no plus sign
-    float value = 0.0f;
-    const std::from_chars_result read = std::from_chars(first, spelt + length, value);
-    if (read.ec != std::errc{} || read.ptr != spelt + length ||
-        (value != 0.0f && std::fabs(value) < std::numeric_limits<float>::min())) {
-        return std::nullopt;
+    float read = 0.0f;
+    const std::from_chars_result result = std::from_chars(first, spelt + length, read);
+    if (result.ec != std::errc{} || result.ptr != spelt + length ||
+        (read != 0.0f && std::fabs(read) < std::numeric_limits<float>::min())) {
+        return false;
     }
-    return value;
+    value = read;
+    return true;
 }
 
 double parse_prefix(std::string_view number) {
@@ -382,8 +383,9 @@ std::optional<float> numeric_value_float(std::string_view text) {
         return 0.0f;
     }
     const std::string_view number = rest.substr(0, length);
-    if (const std::optional<float> read = float_in_range(number)) {
-        return read;
+    float value = 0.0f;
+    if (read_small_whole(number, value) || read_in_range(number, value)) {
+        return value;
     }
     std::string spelt(number);
     for (char& c : spelt) {
@@ -391,7 +393,7 @@ std::optional<float> numeric_value_float(std::string_view text) {
             c = 'E';
         }
     }
-    const float value = std::strtof(spelt.c_str(), nullptr);
+    value = std::strtof(spelt.c_str(), nullptr);
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
