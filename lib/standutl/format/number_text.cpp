@@ -174,22 +174,29 @@ std::size_t numeric_prefix_length(std::string_view text) {
     return pos;
 }
 
-// A numeric prefix of a sign and at most seven digits (nearly every figure of a design file):
-// a whole number that a float holds exactly, put in `value`. "-0" is the float's negative zero,
-// as strtof reads it. False for any other prefix. (Values go out by reference, not as optionals:
-// an optional handed on through memory stalls the reading of every figure.)
-bool read_small_whole(std::string_view number, float& value) {
-    const bool negative = !number.empty() && number.front() == '-';
-    if (!number.empty() && (number.front() == '-' || number.front() == '+')) {
-        number.remove_prefix(1);
+bool continues_a_number(char c) {
+    return is_digit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
+// A text that begins with a whole number of a sign and at most seven digits, and nothing after
+// them that could go on with the number (nearly every figure of a design file): the number, which
+// a float holds exactly, put in `value`. "-0" is the float's negative zero, as strtof reads it.
+// False for any other text. (Values go out by reference, not as optionals: an optional handed on
+// through memory stalls the reading of every figure.)
+bool read_small_whole(std::string_view text, float& value) {
+    std::size_t place = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        ++place;
     }
-    if (number.empty() || number.size() > significant_digits ||
-        !std::all_of(number.begin(), number.end(), is_digit)) {
-        return false;
-    }
+    const std::size_t first_digit = place;
     std::int32_t whole = 0;
-    for (const char digit : number) {
-        whole = whole * 10 + (digit - '0');
+    while (place < text.size() && is_digit(text[place]) &&
+           place - first_digit < significant_digits) {
+        whole = whole * 10 + (text[place++] - '0');
+    }
+    if (place == first_digit || (place < text.size() && continues_a_number(text[place]))) {
+        return false;
     }
     const auto magnitude = static_cast<float>(whole);
     value = negative ? -magnitude : magnitude;
@@ -378,13 +385,16 @@ std::optional<float> numeric_value_float(std::string_view text) {
         ++start;
     }
     const std::string_view rest = text.substr(start);
+    float value = 0.0f;
+    if (read_small_whole(rest, value)) {
+        return value;
+    }
     const std::size_t length = numeric_prefix_length(rest);
     if (length == 0) {
         return 0.0f;
     }
     const std::string_view number = rest.substr(0, length);
-    float value = 0.0f;
-    if (read_small_whole(number, value) || read_in_range(number, value)) {
+    if (read_in_range(number, value)) {
         return value;
     }
     std::string spelt(number);

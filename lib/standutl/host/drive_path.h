@@ -60,9 +60,9 @@ struct FilePlace {
 enum class FinalLink {
     followed, // a link in the file's place leads to the file that is read or made new
     kept,     // the link itself is the file (removing it)
-    // Followed, but where the host finds the way the place is not looked at first: a link there
-    // is left to the caller's O_NOFOLLOW open, which refuses it (ELOOP), to be found again with
-    // `followed`.
+    // Followed too, but the kernel's finder does not look at the place first: a link there is
+    // left to the caller's O_NOFOLLOW open, which refuses it (ELOOP), and the caller finds the
+    // place again with `followed`.
     refused_by_open,
 };
 

@@ -105,15 +105,30 @@ std::string_view without_byte_order_mark(std::string_view bytes) {
     return bytes;
 }
 
-// Calls take(line) for each line of the characters, without its line end.
+// The place of the first of the byte at or after `from`, or the size when there is none.
+std::size_t find_byte(std::string_view characters, char byte, std::size_t from) {
+    if (from >= characters.size()) {
+        return characters.size();
+    }
+    const void* found = std::memchr(characters.data() + from, byte, characters.size() - from);
+    return found == nullptr
+               ? characters.size()
+               : static_cast<std::size_t>(static_cast<const char*>(found) - characters.data());
+}
+
+// Calls take(line) for each line of the characters, without its line end: a line feed, a carriage
+// return, or both (CR LF is one line end). The ends are found by memchr, the line feed kept until
+// it is passed, so that a text of lone carriage returns is not searched again for each line.
 template <typename Take>
 void for_each_line(std::string_view characters, Take take) {
     std::size_t start = 0;
+    std::size_t line_feed = find_byte(characters, '\n', 0);
     while (start < characters.size()) {
-        std::size_t end = start;
-        while (end < characters.size() && characters[end] != '\r' && characters[end] != '\n') {
-            ++end;
+        if (line_feed < start) {
+            line_feed = find_byte(characters, '\n', start);
         }
+        const std::size_t carriage_return = find_byte(characters.substr(0, line_feed), '\r', start);
+        const std::size_t end = std::min(carriage_return, line_feed);
         take(characters.substr(start, end - start));
         start = end + 1;
         if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
@@ -156,11 +171,13 @@ std::string whole_file_bytes(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         characters += line.size() + 2;
     }
-    std::string text;
-    text.reserve(characters);
+    std::string text(characters, '\0');
+    char* place = text.data();
     for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
+        std::memcpy(place, line.data(), line.size());
+        place += line.size();
+        *place++ = '\r';
+        *place++ = '\n';
     }
     // Nearly every file is ASCII, the same in UTF-8.
     return cp437::is_ascii(text) ? text : cp437::to_utf8(text);

@@ -124,6 +124,11 @@ TEST(TextFile, ReadsEveryKindOfLineEndAndMarksOddBytes) {
         {"a\rb\r", {"a", "b"}},       // CR alone, as old Macintosh files end lines
         {"a\r\rb", {"a", "", "b"}},   // two CRs are two line ends
         {"a\n\r\nb", {"a", "", "b"}}, // LF, then CR LF
+        {"a\n\rb", {"a", "", "b"}},   // LF, then CR alone
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\r", {""}},
+        {"\n\n", {"", ""}},
+        {"\r\n", {""}},
         {"\xEF\xBB\xBF"
          "a\r\n",
          {"a"}},                  // the byte-order mark is no character of the file
