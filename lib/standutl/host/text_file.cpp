@@ -7,7 +7,9 @@
 #include "standutl/host/file_replacement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -105,30 +107,15 @@ std::string_view without_byte_order_mark(std::string_view bytes) {
     return bytes;
 }
 
-// The place of the first of the byte at or after `from`, or the size when there is none.
-std::size_t find_byte(std::string_view characters, char byte, std::size_t from) {
-    if (from >= characters.size()) {
-        return characters.size();
-    }
-    const void* found = std::memchr(characters.data() + from, byte, characters.size() - from);
-    return found == nullptr
-               ? characters.size()
-               : static_cast<std::size_t>(static_cast<const char*>(found) - characters.data());
-}
-
-// Calls take(line) for each line of the characters, without its line end: a line feed, a carriage
-// return, or both (CR LF is one line end). The ends are found by memchr, the line feed kept until
-// it is passed, so that a text of lone carriage returns is not searched again for each line.
+// Calls take(line) for each line of the characters, without its line end.
 template <typename Take>
 void for_each_line(std::string_view characters, Take take) {
     std::size_t start = 0;
-    std::size_t line_feed = find_byte(characters, '\n', 0);
     while (start < characters.size()) {
-        if (line_feed < start) {
-            line_feed = find_byte(characters, '\n', start);
+        std::size_t end = start;
+        while (end < characters.size() && characters[end] != '\r' && characters[end] != '\n') {
+            ++end;
         }
-        const std::size_t carriage_return = find_byte(characters.substr(0, line_feed), '\r', start);
-        const std::size_t end = std::min(carriage_return, line_feed);
         take(characters.substr(start, end - start));
         start = end + 1;
         if (end < characters.size() && characters[end] == '\r' && start < characters.size() &&
@@ -138,15 +125,24 @@ void for_each_line(std::string_view characters, Take take) {
     }
 }
 
+// How many line feeds the characters hold, eight at a time: each byte of a word that equals a
+// line feed becomes a zero byte, and its zero bytes are counted exactly.
 std::size_t line_feeds_in(std::string_view characters) {
+    constexpr std::uint64_t line_feeds = 0x0A0A0A0A0A0A0A0Au;
+    constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7Fu;
     std::size_t count = 0;
-    const char* place = characters.data();
-    const char* const end = place + characters.size();
-    while ((place = static_cast<const char*>(std::memchr(place, '\n', end - place))) != nullptr) {
-        ++count;
-        ++place;
+    std::size_t place = 0;
+    for (; place + sizeof(std::uint64_t) <= characters.size(); place += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, characters.data() + place, sizeof word);
+        word ^= line_feeds;
+        // The high bit of each byte that was zero, and of no other byte.
+        const std::uint64_t zero_bytes = ~(((word & low_bits) + low_bits) | word | low_bits);
+        count += static_cast<std::size_t>(std::popcount(zero_bytes));
     }
-    return count;
+    return count +
+           static_cast<std::size_t>(std::count(
+               characters.begin() + static_cast<std::ptrdiff_t>(place), characters.end(), '\n'));
 }
 
 std::vector<std::string> split_lines(std::string_view characters) {
