@@ -7,7 +7,6 @@
 #include "standutl/host/file_replacement.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -136,9 +135,10 @@ std::size_t line_feeds_in(std::string_view characters) {
         std::uint64_t word = 0;
         std::memcpy(&word, characters.data() + place, sizeof word);
         word ^= line_feeds;
-        // The high bit of each byte that was zero, and of no other byte.
+        // The high bit of each byte that was zero, and of no other byte; moved to the low bit of
+        // its byte, the bytes' sum gathers in the top byte of the product.
         const std::uint64_t zero_bytes = ~(((word & low_bits) + low_bits) | word | low_bits);
-        count += static_cast<std::size_t>(std::popcount(zero_bytes));
+        count += static_cast<std::size_t>(((zero_bytes >> 7) * 0x0101010101010101u) >> 56);
     }
     return count +
            static_cast<std::size_t>(std::count(
