@@ -25,6 +25,9 @@ constexpr std::size_t quoted_length = 40;
 
 class LineWriter {
 public:
+    // Room for a whole design file (some 950 lines), so that the lines are never moved.
+    LineWriter() { lines.reserve(1024); }
+
     // A text at its width; a line break inside it would shift every following line.
     void text(std::string_view text, std::size_t width) {
         std::string line = standutl::fit_width(text, width);
@@ -122,11 +125,13 @@ private:
     }
 
     static bool names_no_finite_number(std::string_view text) {
-        std::string word = standutl::to_lower(standutl::trim_leading_blanks(text));
+        std::string_view word = text.substr(std::min(text.find_first_not_of(' '), text.size()));
         if (!word.empty() && (word.front() == '+' || word.front() == '-')) {
-            word.erase(0, 1);
+            word.remove_prefix(1);
         }
-        return word.starts_with("inf") || word.starts_with("nan");
+        const std::string_view start = word.substr(0, 3);
+        return standutl::equal_ignoring_case(start, "inf") ||
+               standutl::equal_ignoring_case(start, "nan");
     }
 
     const std::string& next() {

@@ -127,8 +127,9 @@ void recalculate(CalculationProgress& progress, DesignRecord& design, const Cata
 
 bool recalculate_until_settled(CalculationProgress& progress, DesignRecord& design,
                                const Catalogue& catalogue) {
+    DesignRecord before; // copied into each pass, reusing the room of its texts
     for (int pass = 1; pass <= most_settling_passes; ++pass) {
-        const DesignRecord before = design;
+        before = design;
         recalculate(progress, design, catalogue);
         // The changed flag is set by every pass: only the figures tell.
         if (pass >= least_settling_passes && design == before) {

@@ -235,6 +235,10 @@ std::optional<char32_t> utf8_character(std::string_view bytes) {
     return code;
 }
 
+bool is_ascii(std::string_view bytes) {
+    return ascii_run_end(bytes, 0) == bytes.size();
+}
+
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t pos = 0;
     while ((pos = ascii_run_end(bytes, pos)) < bytes.size()) {
@@ -246,10 +250,6 @@ bool is_valid_utf8(std::string_view bytes) {
         pos += length;
     }
     return true;
-}
-
-bool is_ascii(std::string_view bytes) {
-    return ascii_run_end(bytes, 0) == bytes.size();
 }
 
 } // namespace standutl::cp437

@@ -34,12 +34,11 @@ std::string from_utf8(std::string_view utf8);
 // control byte).
 std::string within_code_page(std::string_view utf8);
 
+// True when every byte is ASCII (below 0x80): the same text in the code page and in UTF-8.
+bool is_ascii(std::string_view bytes);
+
 // True when the bytes are well-formed UTF-8.
 bool is_valid_utf8(std::string_view bytes);
-
-// True when every byte is ASCII (below 0x80): the same text in the code page and in UTF-8, which
-// every conversion passes through unchanged.
-bool is_ascii(std::string_view bytes);
 
 // A text of the host (a file's name, a message that names a host path) in the program's
 // characters: from UTF-8 when it is well-formed UTF-8, else byte for byte.

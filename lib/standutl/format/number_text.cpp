@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace standutl {
 namespace {
@@ -34,18 +36,9 @@ Decimal small_whole(double magnitude) {
     return decimal;
 }
 
-// The magnitude (finite, above zero) rounded to `digits` significant digits, as the C library's
-// "%.*e" rounds it: from the double's exact binary value, ties to even.
-Decimal significant(double magnitude, int digits) {
-    if (digits >= significant_digits && magnitude < 1e7 && magnitude == std::floor(magnitude)) {
-        return small_whole(magnitude);
-    }
-    char buffer[40]; // d.dddddddde+XXX
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, digits - 1)
-                          .ptr;
+// The digits of to_chars' scientific form ("d.ddde+XX"), without its trailing zeros.
+Decimal decimal_of_scientific(const char* place, const char* end) {
     Decimal decimal;
-    const char* place = buffer;
     decimal.digits[decimal.count++] = *place++;
     if (*place == '.') {
         for (++place; *place != 'e'; ++place) {
@@ -63,6 +56,31 @@ Decimal significant(double magnitude, int digits) {
         --decimal.count;
     }
     return decimal;
+}
+
+// The scientific form of the magnitude rounded to `digits` significant digits, as the C
+// library's "%.*e" rounds it: from the double's exact binary value, ties to even.
+struct Scientific {
+    char text[40]; // d.dddddddde+XXX
+    const char* end;
+
+    Scientific(double magnitude, int digits)
+        : end(std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                            digits - 1)
+                  .ptr) {}
+    Decimal decimal() const { return decimal_of_scientific(text, end); }
+};
+
+bool is_small_whole(double magnitude) {
+    return magnitude < 1e7 && magnitude == std::floor(magnitude);
+}
+
+// The magnitude (finite, above zero) rounded to `digits` significant digits.
+Decimal significant(double magnitude, int digits) {
+    if (digits >= significant_digits && is_small_whole(magnitude)) {
+        return small_whole(magnitude);
+    }
+    return Scientific(magnitude, digits).decimal();
 }
 
 Decimal seven_digits(double magnitude) {
@@ -156,6 +174,58 @@ std::size_t numeric_prefix_length(std::string_view text) {
     return pos;
 }
 
+bool continues_a_number(char c) {
+    return is_digit(c) || c == '.' || c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+
+// A text that begins with a whole number of a sign and at most seven digits, and nothing after
+// them that could go on with the number (nearly every figure of a design file): the number, which
+// a float holds exactly, put in `value`. "-0" is the float's negative zero, as strtof reads it.
+// False for any other text. (Values go out by reference, not as optionals: an optional handed on
+// through memory stalls the reading of every figure.)
+bool read_small_whole(std::string_view text, float& value) {
+    std::size_t place = 0;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        ++place;
+    }
+    const std::size_t first_digit = place;
+    std::int32_t whole = 0;
+    while (place < text.size() && is_digit(text[place]) &&
+           place - first_digit < significant_digits) {
+        whole = whole * 10 + (text[place++] - '0');
+    }
+    if (place == first_digit || (place < text.size() && continues_a_number(text[place]))) {
+        return false;
+    }
+    const auto magnitude = static_cast<float>(whole);
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// A numeric prefix of ordinary length read as the nearest float, as strtof reads it, put in
+// `value`; false when it is long, or out of the floats' range either way (too large, or below
+// the normal floats), where the C library's reading decides.
+bool read_in_range(std::string_view number, float& value) {
+    char spelt[64];
+    if (number.size() > sizeof spelt) {
+        return false;
+    }
+    std::size_t length = 0;
+    for (const char c : number) {
+        spelt[length++] = c == 'D' || c == 'd' ? 'E' : c;
+    }
+    const char* first = spelt[0] == '+' ? spelt + 1 : spelt; // from_chars takes no plus sign
+    float read = 0.0f;
+    const std::from_chars_result result = std::from_chars(first, spelt + length, read);
+    if (result.ec != std::errc{} || result.ptr != spelt + length ||
+        (read != 0.0f && std::fabs(read) < std::numeric_limits<float>::min())) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
 double parse_prefix(std::string_view number) {
     std::string text(number);
     for (char& c : text) {
@@ -174,8 +244,7 @@ enum class SignPlace { none, blank };
 
 std::string signed_text(double value, const Decimal& decimal, int digits, SignPlace sign_place,
                         std::string_view after = {}) {
-    std::string text;
-    text.reserve(24);
+    std::string text; // nearly every number fits the string's own room, with nothing allocated
     if (value < 0) {
         text += '-';
     } else if (sign_place == SignPlace::blank) {
@@ -199,15 +268,11 @@ std::string seven_digit_text(double value, SignPlace sign_place, std::string_vie
                        after);
 }
 
-// True when the value's decimal of `digits` significant digits reads back to the same float.
-bool reads_back(float value, int digits) {
-    char buffer[40];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                    std::chars_format::scientific, digits - 1)
-                          .ptr;
+// True when the decimal reads back to the float's magnitude.
+bool reads_back(float magnitude, const Scientific& decimal) {
     float read = 0.0f;
-    const std::from_chars_result result = std::from_chars(buffer, end, read);
-    return result.ec == std::errc{} && read == value;
+    const std::from_chars_result result = std::from_chars(decimal.text, decimal.end, read);
+    return result.ec == std::errc{} && read == magnitude;
 }
 
 // The digits of the shortest decimal that reads back to the float.
@@ -220,16 +285,19 @@ int shortest_digits(float value) {
     return static_cast<int>(mark - buffer) - (mark - buffer > 1 ? 1 : 0);
 }
 
-// The fewest significant digits, 7 to 9, whose rounded decimal reads back to the same float. No
-// decimal of fewer digits than the shortest one reads back, so the search starts there.
-int round_trip_digits(float value) {
+// The decimal of the fewest significant digits, 7 to 9, whose rounding reads back to the same
+// float, and their number. No decimal of fewer digits than the shortest one reads back, so the
+// search starts there; nine digits bring any float back.
+std::pair<Decimal, int> round_trip_decimal(float value) {
+    const double magnitude = std::fabs(static_cast<double>(value));
     for (int digits = std::max(significant_digits, shortest_digits(value)); digits < most_digits;
          ++digits) {
-        if (reads_back(value, digits)) {
-            return digits;
+        const Scientific decimal(magnitude, digits);
+        if (reads_back(std::fabs(value), decimal)) {
+            return {decimal.decimal(), digits};
         }
     }
-    return most_digits;
+    return {significant(magnitude, most_digits), most_digits};
 }
 
 } // namespace
@@ -263,9 +331,14 @@ std::string number_item_round_trip(float value) {
     if (!std::isfinite(value) || value == 0.0f) {
         return " 0 ";
     }
-    const int digits = round_trip_digits(value);
     const double magnitude = std::fabs(static_cast<double>(value));
-    return signed_text(value, significant(magnitude, digits), digits, SignPlace::blank, " ");
+    if (is_small_whole(magnitude)) {
+        // At most seven digits, every one exact: the 7-digit form reads back.
+        return signed_text(value, small_whole(magnitude), significant_digits, SignPlace::blank,
+                           " ");
+    }
+    const auto [decimal, digits] = round_trip_decimal(value);
+    return signed_text(value, decimal, digits, SignPlace::blank, " ");
 }
 
 double round7(double value) {
@@ -312,17 +385,25 @@ std::optional<float> numeric_value_float(std::string_view text) {
         ++start;
     }
     const std::string_view rest = text.substr(start);
+    float value = 0.0f;
+    if (read_small_whole(rest, value)) {
+        return value;
+    }
     const std::size_t length = numeric_prefix_length(rest);
     if (length == 0) {
         return 0.0f;
     }
-    std::string number(rest.substr(0, length));
-    for (char& c : number) {
+    const std::string_view number = rest.substr(0, length);
+    if (read_in_range(number, value)) {
+        return value;
+    }
+    std::string spelt(number);
+    for (char& c : spelt) {
         if (c == 'D' || c == 'd') {
             c = 'E';
         }
     }
-    const float value = std::strtof(number.c_str(), nullptr);
+    value = std::strtof(spelt.c_str(), nullptr);
     if (!std::isfinite(value)) {
         return std::nullopt;
     }

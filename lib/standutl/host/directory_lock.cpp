@@ -93,6 +93,7 @@ void DirectoryLock::take(int directory, const std::string& shown) {
     auto& held = held_directories();
     if (const auto found = held.find(key); found != held.end()) {
         ++found->second.holders;
+        held_before_ = true;
     } else {
         Descriptor readable(::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (readable.is_open()) {
@@ -107,7 +108,8 @@ void DirectoryLock::take(int directory, const std::string& shown) {
 }
 
 DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept
-    : device_(other.device_), inode_(other.inode_), held_(std::exchange(other.held_, false)) {}
+    : device_(other.device_), inode_(other.inode_), held_(std::exchange(other.held_, false)),
+      held_before_(other.held_before_) {}
 
 DirectoryLock& DirectoryLock::operator=(DirectoryLock&& other) noexcept {
     if (this != &other) {
@@ -115,6 +117,7 @@ DirectoryLock& DirectoryLock::operator=(DirectoryLock&& other) noexcept {
         device_ = other.device_;
         inode_ = other.inode_;
         held_ = std::exchange(other.held_, false);
+        held_before_ = other.held_before_;
     }
     return *this;
 }

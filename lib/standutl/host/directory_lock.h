@@ -38,6 +38,9 @@ public:
 
     // The directory locked (its device and inode).
     std::pair<dev_t, ino_t> directory_id() const { return {device_, inode_}; }
+    // True when this run held the lock already as this holder took it: what was looked at in
+    // the directory just before was looked at under the lock.
+    bool held_before() const { return held_before_; }
 
 private:
     void take(int directory, const std::string& shown);
@@ -46,6 +49,7 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool held_ = false;
+    bool held_before_ = false;
 };
 
 // Removes the temporary files in the directory that killed writers left there, under its lock

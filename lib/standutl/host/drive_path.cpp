@@ -124,19 +124,19 @@ public:
             struct stat status {};
             if (::fstatat(top(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno == ENOENT && last) {
-                    return place(name); // a file to be made
+                    return seen_place(name, SeenInPlace::nothing, status); // a file to be made
                 }
                 if (errno == ENOENT || errno == ENOTDIR) {
                     throw_no_directory(what_);
                 }
                 throw_disk_error(errno, what_);
             }
-            if (S_ISLNK(status.st_mode) && (!last || final_link == FinalLink::followed)) {
+            if (S_ISLNK(status.st_mode) && (!last || final_link != FinalLink::kept)) {
                 follow(name);
                 continue;
             }
             if (last) {
-                return place(name);
+                return seen_place(name, SeenInPlace::something, status);
             }
             if (!S_ISDIR(status.st_mode)) {
                 throw_no_directory(what_);
@@ -213,6 +213,13 @@ private:
 
     FilePlace place(std::string name) { return {std::move(entered_.back()), std::move(name)}; }
 
+    FilePlace seen_place(std::string name, SeenInPlace seen, const struct stat& status) {
+        FilePlace found = place(std::move(name));
+        found.seen = seen;
+        found.status = status;
+        return found;
+    }
+
     const DrivePath& path_;
     std::string what_;
     std::vector<Descriptor> entered_; // the root first
@@ -254,13 +261,20 @@ std::optional<FilePlace> find_in_kernel(const DrivePath& path, FinalLink final_l
         }
         directory = Descriptor(static_cast<int>(found));
     }
-    struct stat status {};
-    if (final_link == FinalLink::followed &&
-        ::fstatat(directory.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISLNK(status.st_mode)) {
+    FilePlace found{std::move(directory), name.string()};
+    if (final_link != FinalLink::followed) {
+        return found;
+    }
+    if (::fstatat(found.directory.get(), found.name.c_str(), &found.status, AT_SYMLINK_NOFOLLOW) !=
+        0) {
+        found.seen = errno == ENOENT ? SeenInPlace::nothing : SeenInPlace::unknown;
+        return found;
+    }
+    if (S_ISLNK(found.status.st_mode)) {
         return std::nullopt;
     }
-    return FilePlace{std::move(directory), name.string()};
+    found.seen = SeenInPlace::something;
+    return found;
 }
 
 bool changed_under_us(int error) {
@@ -307,7 +321,10 @@ Descriptor open_directory(const DrivePath& directory) {
 Descriptor open_for_reading(const DrivePath& path) {
     const std::string what = "cannot open " + path.host().string();
     for (int turn = 0; turn <= most_links; ++turn) {
-        const FilePlace place = find_place(path, FinalLink::followed, what);
+        // The open itself refuses a link in the file's place, at first: nearly every file is no
+        // link, and is opened without a look at its place before.
+        const FilePlace place =
+            find_place(path, turn == 0 ? FinalLink::refused_by_open : FinalLink::followed, what);
         Descriptor opened(::openat(place.directory.get(), place.name.c_str(),
                                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
         if (opened.is_open()) {

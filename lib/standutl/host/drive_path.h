@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace standutl {
 
@@ -44,15 +45,25 @@ struct DrivePath {
     std::filesystem::path relative;
 };
 
+// What the finder saw in a file's place as it looked there, without following a link: it may
+// not have looked (unknown), found nothing there, or found something (its status).
+enum class SeenInPlace { unknown, nothing, something };
+
 // The place of a file: the directory that holds it, open (O_PATH), and its name there.
 struct FilePlace {
     Descriptor directory;
     std::string name;
+    SeenInPlace seen = SeenInPlace::unknown;
+    struct stat status {}; // what stands there, when something does
 };
 
 enum class FinalLink {
     followed, // a link in the file's place leads to the file that is read or made new
     kept,     // the link itself is the file (removing it)
+    // Followed too, but the kernel's finder does not look at the place first: a link there is
+    // left to the caller's O_NOFOLLOW open, which refuses it (ELOOP), and the caller finds the
+    // place again with `followed`.
+    refused_by_open,
 };
 
 // Finds the file's place now. A link in the file's place that stays on the drive is followed

@@ -38,8 +38,13 @@ void take_step(FileStep step, const fs::path& target, Call call) {
     }
 }
 
-// What stands in the file's place now: nothing, a file, or something else.
-std::optional<struct stat> old_file_of(const FilePlace& place) {
+// What stands in the file's place now: nothing, a file, or something else. What the finder saw
+// there stands still when this run held the directory's lock already as it looked; otherwise the
+// place is looked at again, under the lock.
+std::optional<struct stat> old_file_of(const FilePlace& place, const DirectoryLock& lock) {
+    if (lock.held_before() && place.seen != SeenInPlace::unknown) {
+        return place.seen == SeenInPlace::something ? std::optional(place.status) : std::nullopt;
+    }
     struct stat old_file {};
     if (::fstatat(place.directory.get(), place.name.c_str(), &old_file, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
@@ -55,10 +60,21 @@ void refuse_what_is_not_a_file(const std::optional<struct stat>& old_file, const
     }
 }
 
+// The program's own user and group, asked once: it never changes them.
+uid_t own_user() {
+    static const uid_t user = ::geteuid();
+    return user;
+}
+
+gid_t own_group() {
+    static const gid_t group = ::getegid();
+    return group;
+}
+
 void take_mode_of(const std::optional<struct stat>& old_file, int descriptor) {
     if (old_file) {
         ::fchmod(descriptor, old_file->st_mode & 07777);
-        if (old_file->st_uid != ::geteuid() || old_file->st_gid != ::getegid()) {
+        if (old_file->st_uid != own_user() || old_file->st_gid != own_group()) {
             // Only a privileged program may give the file away; others make it their own.
             [[maybe_unused]] const int ignored =
                 ::fchown(descriptor, old_file->st_uid, old_file->st_gid);
@@ -93,12 +109,55 @@ void write_all(int descriptor, std::string_view bytes, const fs::path& target) {
 // as short as that is taken without asking the file system.
 constexpr std::size_t shortest_longest_name = _POSIX_NAME_MAX;
 
-// True when the old file, found in the directory, begins with the bytes: read through the place
-// just found, without finding the file again.
+// The first bytes of files as they were read, by the file (its device and inode).
+struct KnownStart {
+    off_t size;
+    struct timespec modified;
+    struct timespec changed;
+    std::string first_bytes;
+};
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// Enough for the files of a batch between the read of each and its write; beyond, all that is
+// known is forgotten, and those files are read again.
+constexpr std::size_t most_known_starts = 4096;
+constexpr std::size_t known_start_length = 8;
+
+std::mutex known_starts_mutex;
+
+std::map<FileId, KnownStart>& known_starts() {
+    static std::map<FileId, KnownStart> known;
+    return known;
+}
+
+bool same_time(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Whether the file begins with the bytes, as its read learned it while it stands as it was read;
+// nothing when no read learned it.
+std::optional<bool> known_start_of(const struct stat& file, std::string_view start) {
+    const std::lock_guard guard(known_starts_mutex);
+    const auto known = known_starts().find({file.st_dev, file.st_ino});
+    if (known == known_starts().end() || known->second.size != file.st_size ||
+        !same_time(known->second.modified, file.st_mtim) ||
+        !same_time(known->second.changed, file.st_ctim) ||
+        start.size() > known->second.first_bytes.size()) {
+        return std::nullopt;
+    }
+    return known->second.first_bytes.starts_with(start);
+}
+
+// True when the old file, found in the directory, begins with the bytes: as the file's read
+// learned it, or read through the place just found, without finding the file again.
 bool old_file_begins_with(const std::optional<struct stat>& old_file, int directory,
                           const std::string& name, std::string_view start) {
     if (start.empty() || !old_file || old_file->st_size < static_cast<off_t>(start.size())) {
         return false;
+    }
+    if (const std::optional<bool> known = known_start_of(*old_file, start)) {
+        return *known;
     }
     const Descriptor file(::openat(directory, name.c_str(),
                                    O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
@@ -140,7 +199,26 @@ std::shared_ptr<const Descriptor> shared_directory(Descriptor found, DirectoryId
     return opened;
 }
 
+// The file is gone from its place (renamed over): its inode may come back as another file's.
+void forget_file_start(FileId file) {
+    const std::lock_guard guard(known_starts_mutex);
+    known_starts().erase(file);
+}
+
 } // namespace
+
+void remember_file_start(const struct stat& read, std::string_view bytes) {
+    if (!S_ISREG(read.st_mode) || static_cast<off_t>(bytes.size()) != read.st_size) {
+        return; // changed while it was read: what was read is not the file that stood
+    }
+    const std::lock_guard guard(known_starts_mutex);
+    auto& known = known_starts();
+    if (known.size() >= most_known_starts) {
+        known.clear();
+    }
+    known[{read.st_dev, read.st_ino}] = {read.st_size, read.st_mtim, read.st_ctim,
+                                         std::string(bytes.substr(0, known_start_length))};
+}
 
 PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush flush,
                          std::string_view kept_start)
@@ -150,7 +228,7 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
     for (int change = 0;; ++change) {
         place = find_place(path, FinalLink::followed, cannot_write(shown_));
         lock_.emplace(place.directory.get(), shown_.string());
-        old_file = old_file_of(place);
+        old_file = old_file_of(place, *lock_);
         if (!old_file || !S_ISLNK(old_file->st_mode)) {
             break;
         }
@@ -160,6 +238,9 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         lock_.reset(); // a link put in the file's place after it was found: find it again
     }
     refuse_what_is_not_a_file(old_file, shown_);
+    if (old_file) {
+        old_file_id_ = {old_file->st_dev, old_file->st_ino};
+    }
     // Every file system takes names of the shortest length that the host may limit names to.
     if (place.name.size() > shortest_longest_name &&
         place.name.size() > longest_name_in(place.directory.get())) {
@@ -219,6 +300,9 @@ void PendingFile::put_in_place() {
     take_step(FileStep::rename, shown_,
               [&] { return ::renameat(directory, temporary_.c_str(), directory, name_.c_str()); });
     in_place_ = true;
+    if (old_file_id_) {
+        forget_file_start(*old_file_id_);
+    }
 }
 
 void PendingFile::flush_directory() const {

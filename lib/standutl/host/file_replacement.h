@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -70,6 +71,7 @@ private:
     std::string temporary_;
     dev_t device_ = 0;
     ino_t directory_inode_ = 0;
+    std::optional<std::pair<dev_t, ino_t>> old_file_id_; // the file renamed over, if one stood
     bool in_place_ = false;
 };
 
@@ -77,6 +79,11 @@ private:
 // one is on the disk before the first rename, then the renames in their order, then one flush of
 // each directory. Throws DiskError; the files not yet renamed then keep their old text.
 void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& files);
+
+// What a read learned of a file: its status as it was read (the fstat of the open file) and its
+// bytes, of which the first few are kept (by the file's device and inode) so that making it new
+// need not read its start again while it stands as it was read: the same inode, size and times.
+void remember_file_start(const struct stat& read, std::string_view bytes);
 
 // A whole file made new: written, flushed, renamed over the old one, its directory flushed.
 // Throws DiskError; the old file then stands as it was, and no temporary file is left.

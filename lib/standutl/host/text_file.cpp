@@ -4,9 +4,11 @@
 #include "standutl/host/descriptor.h"
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/file_replacement.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -78,6 +80,7 @@ std::string read_bytes(const DrivePath& drive_path) {
         throw_too_large(path);
     }
     bytes.resize(length);
+    remember_file_start(status, bytes);
     return bytes;
 }
 
@@ -136,12 +139,38 @@ bool has_only_newline_line_ends(std::string_view characters) {
            std::memchr(characters.data(), '\0', characters.size()) == nullptr;
 }
 
+// How many line feeds the characters hold, eight at a time: each byte of a word that equals a
+// line feed becomes a zero byte, and its zero bytes are counted exactly.
+std::size_t line_feeds_in(std::string_view characters) {
+    constexpr std::uint64_t line_feeds = 0x0A0A0A0A0A0A0A0Au;
+    constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7Fu;
+    std::size_t count = 0;
+    std::size_t place = 0;
+    for (; place + sizeof(std::uint64_t) <= characters.size(); place += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, characters.data() + place, sizeof word);
+        word ^= line_feeds;
+        // The high bit of each byte that was zero, and of no other byte; moved to the low bit of
+        // its byte, the bytes' sum gathers in the top byte of the product.
+        const std::uint64_t zero_bytes = ~(((word & low_bits) + low_bits) | word | low_bits);
+        count += static_cast<std::size_t>(((zero_bytes >> 7) * 0x0101010101010101u) >> 56);
+    }
+    return count +
+           static_cast<std::size_t>(std::count(
+               characters.begin() + static_cast<std::ptrdiff_t>(place), characters.end(), '\n'));
+}
+
 std::vector<std::string> split_lines(std::string_view characters) {
     std::vector<std::string> lines;
-    for_each_line(characters, [&lines](std::string_view characters_of_line) {
-        std::string line(characters_of_line);
-        std::replace(line.begin(), line.end(), '\0', ' ');
-        lines.push_back(std::move(line));
+    // A line a line feed, and perhaps one more: the vector is made once (lines ended by a lone
+    // carriage return, rare, make it grow).
+    lines.reserve(line_feeds_in(characters) + 1);
+    const bool holds_zero = characters.find('\0') != std::string_view::npos;
+    for_each_line(characters, [&lines, holds_zero](std::string_view characters_of_line) {
+        std::string& line = lines.emplace_back(characters_of_line);
+        if (holds_zero) {
+            std::replace(line.begin(), line.end(), '\0', ' ');
+        }
     });
     return lines;
 }
@@ -149,12 +178,20 @@ std::vector<std::string> split_lines(std::string_view characters) {
 // What a whole rewrite writes: the lines with CR LF in UTF-8 (the old file's byte-order mark is
 // kept before them as the file is written).
 std::string whole_file_bytes(const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::size_t characters = 0;
     for (const std::string& line : lines) {
-        bytes += cp437::to_utf8(line);
-        bytes += "\r\n";
+        characters += line.size() + 2;
     }
-    return bytes;
+    std::string text(characters, '\0');
+    char* place = text.data();
+    for (const std::string& line : lines) {
+        std::memcpy(place, line.data(), line.size());
+        place += line.size();
+        *place++ = '\r';
+        *place++ = '\n';
+    }
+    // Nearly every file is ASCII, the same in UTF-8.
+    return cp437::is_ascii(text) ? text : cp437::to_utf8(text);
 }
 
 void write_in_place(int descriptor, std::string_view bytes, const std::string& what) {

@@ -9,10 +9,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace standutl {
@@ -126,6 +129,62 @@ TEST(NumberTextProperty, MaskDigitsMatchThePrintfReference) {
         if (std::isfinite(real)) {
             ASSERT_EQ(mask_magnitude_text(real, false), reference::mask_magnitude_text(real, false))
                 << std::hexfloat << real;
+        }
+    }
+}
+
+// Number texts as files hold them: the digits of random floats in every form and precision,
+// long runs of digits, exponents at and past the floats' range (subnormals, overflow), either sign,
+// every exponent letter, a leading or trailing point, and words after the number.
+std::vector<std::string> number_texts(int count) {
+    std::mt19937_64 random(1988);
+    std::uniform_int_distribution<int> precision(0, 12);
+    std::uniform_int_distribution<int> exponent(-60, 60);
+    std::uniform_int_distribution<int> length(1, 90);
+    constexpr const char* signs[] = {"", "", "-", "+"};
+    constexpr const char* letters[] = {"E", "e", "D", "d"};
+    constexpr const char* after[] = {"", "", " ", " kg", "E", "D+", "x", ".5"};
+    std::vector<std::string> texts = {"0",        "-0",      "+0",           ".0",
+                                      "-.0",      "0.",      "1E39",         "-1E39",
+                                      "1D-46",    "1.4E-45", "3.4028235E38", "16777216",
+                                      "16777217", "9999999", "-9999999",     "0000001"};
+    char buffer[128];
+    for (int k = 0; k < count; ++k) {
+        const float real = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        const double value = std::isfinite(real) ? std::fabs(real) : 1.0;
+        const int digits = precision(random);
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits, value);
+        texts.emplace_back(buffer);
+        std::snprintf(buffer, sizeof buffer, "%.*f", digits, std::fmod(value, 1e12));
+        texts.emplace_back(buffer);
+        std::string long_digits;
+        for (int d = length(random); d > 0; --d) {
+            long_digits += static_cast<char>('0' + random() % 10);
+        }
+        const std::size_t point = random() % (long_digits.size() + 1);
+        long_digits.insert(point, random() % 2 == 0 ? "." : "");
+        texts.push_back(long_digits + letters[random() % 4] + std::to_string(exponent(random)));
+        texts.push_back(std::to_string(random() % 100000000));
+    }
+    for (std::string& text : texts) {
+        std::string number = text;
+        const std::size_t e = number.find('e');
+        if (e != std::string::npos) {
+            number.replace(e, 1, letters[random() % 4]);
+        }
+        text = std::string(random() % 3, ' ') + signs[random() % 4] + number + after[random() % 8];
+    }
+    return texts;
+}
+
+TEST(NumberTextProperty, FloatReadingMatchesStrtof) {
+    for (const std::string& text : number_texts(samples())) {
+        const std::optional<float> read = numeric_value_float(text);
+        const std::optional<float> expected = reference::numeric_value_float(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(*expected))
+                << text;
         }
     }
 }

@@ -123,4 +123,15 @@ std::string mask_magnitude_text(double magnitude, bool whole_keeps_digits) {
     return buffer;
 }
 
+std::optional<float> numeric_value_float(std::string_view text) {
+    std::string spelt(text);
+    std::replace_if(
+        spelt.begin(), spelt.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
+    const float value = std::strtof(spelt.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace reference

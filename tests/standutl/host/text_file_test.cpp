@@ -4,6 +4,7 @@
 #include "standutl/host/text_file.h"
 #include "temp_dir.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -123,6 +124,11 @@ TEST(TextFile, ReadsEveryKindOfLineEndAndMarksOddBytes) {
         {"a\rb\r", {"a", "b"}},       // CR alone, as old Macintosh files end lines
         {"a\r\rb", {"a", "", "b"}},   // two CRs are two line ends
         {"a\n\r\nb", {"a", "", "b"}}, // LF, then CR LF
+        {"a\n\rb", {"a", "", "b"}},   // LF, then CR alone
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\r", {""}},
+        {"\n\n", {"", ""}},
+        {"\r\n", {""}},
         {"\xEF\xBB\xBF"
          "a\r\n",
          {"a"}},                  // the byte-order mark is no character of the file
@@ -163,6 +169,43 @@ TEST(StagedTextFiles, KeepAByteOrderMarkOfTheOldFileOnly) {
     EXPECT_EQ(read_file(marked), "\xEF\xBB\xBFnew\r\n");
     EXPECT_EQ(read_file(almost), "new\r\n");
     EXPECT_EQ(read_file(short_file), "new\r\n");
+}
+
+// Another writer that keeps no lock changes the file in place after it was read, keeping its
+// size (a time of its own marks the change): the write does not go by what the read learned of its
+// start, but reads the start again. A file that stands as it was read keeps its mark.
+TEST(StagedTextFiles, AFileChangedSinceItWasReadHasItsStartReadAgain) {
+    TempDir dir;
+    struct Case {
+        std::string name;
+        std::string old_bytes;
+        std::string changed_to; // empty: left as it was read
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"LOST.TXT", "\xEF\xBB\xBFold\r\n", "xyzold\r\n", "new\r\n"},
+        {"GAINED.TXT", "xyzold\r\n", "\xEF\xBB\xBFold\r\n", "\xEF\xBB\xBFnew\r\n"},
+        {"KEPT.TXT", "\xEF\xBB\xBFold\r\n", "", "\xEF\xBB\xBFnew\r\n"},
+    };
+    StagedTextFiles staged;
+    for (const Case& c : cases) {
+        const fs::path file = dir.write(c.name, c.old_bytes);
+        EXPECT_EQ(read_text_lines(file).lines.size(), 1u) << c.name;
+        if (!c.changed_to.empty()) {
+            const int descriptor = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(descriptor, 0);
+            ASSERT_EQ(::pwrite(descriptor, c.changed_to.data(), c.changed_to.size(), 0),
+                      static_cast<ssize_t>(c.changed_to.size()));
+            const struct timespec times[2] = {{946684800, 0}, {946684800, 0}};
+            ASSERT_EQ(::futimens(descriptor, times), 0);
+            ::close(descriptor);
+        }
+        staged.stage(file, {"new"});
+    }
+    staged.commit();
+    for (const Case& c : cases) {
+        EXPECT_EQ(read_file(dir.path() / c.name), c.written) << c.name;
+    }
 }
 
 TEST(TextFile, AnAppendGoesBeforeTheEndOfFileMark) {
