@@ -102,8 +102,9 @@ std::optional<toml::table> plain_toml_taken_whole(std::string_view text, std::st
     if (!rest) {
         return std::nullopt;
     }
-    for (auto& [key, node] : *rest) {
-        node.visit([&](auto& value) { taken.insert(toml::key(key), std::move(value)); });
+    for (auto& entry : *rest) {
+        const toml::key& key = entry.first;
+        entry.second.visit([&](auto& value) { taken.insert(toml::key(key), std::move(value)); });
     }
     return taken;
 }
