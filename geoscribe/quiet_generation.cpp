@@ -10,13 +10,6 @@
 namespace geoscribe {
 namespace {
 
-standutl::Context context_on(standutl::Host& host, standutl::Clock& clock,
-                             standutl::Console& console, standutl::Dice& dice,
-                             standutl::RuleProgress& progress) {
-    host.use_clock(clock);
-    return host.context(console, dice, program_options, &progress);
-}
-
 void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors,
                                  std::string_view whose) {
     for (int code = 1; code <= code_count; ++code) {
@@ -32,16 +25,16 @@ void warn_of_codes_without_value(const WorldRecord& world, std::ostream& errors,
 
 QuietGeneration::QuietGeneration(const std::filesystem::path& directory, standutl::Clock& clock,
                                  double seed)
-    : host_(directory), dice_(seed), context_(context_on(host_, clock, console_, dice_, silent_)) {}
+    : run_(directory, standutl::system_environment(), clock, program_options, seed) {}
 
 WorldRecord QuietGeneration::generate(const std::vector<std::string>& lines, std::ostream& errors,
                                       std::string_view whose) {
     WorldRecord world;
-    read_world_from_star_system_lines(context_, world, lines);
+    read_world_from_star_system_lines(run_.context(), world, lines);
     warn_of_codes_without_value(world, errors, whose);
-    resolve_code_values(context_, world);
+    resolve_code_values(run_.context(), world);
     build_profile_code(world);
-    generate_world(context_, world);
+    generate_world(run_.context(), world);
     return world;
 }
 

@@ -6,10 +6,7 @@
 
 #include "geoscribe/world_record.h"
 #include "standutl/context.h"
-#include "standutl/host/dice.h"
-#include "standutl/host/host.h"
-#include "standutl/rules/rule_progress.h"
-#include "standutl/screen/answering_console.h"
+#include "standutl/quiet_run.h"
 
 #include <filesystem>
 #include <ostream>
@@ -33,14 +30,10 @@ public:
                          std::string_view whose = {});
 
     // The context the world was made in, for the pages and the filing block.
-    standutl::Context& context() { return context_; }
+    standutl::Context& context() { return run_.context(); }
 
 private:
-    standutl::AnsweringConsole console_;
-    standutl::Host host_;
-    standutl::RandomDice dice_;
-    standutl::SilentProgress silent_;
-    standutl::Context context_;
+    standutl::QuietRun run_;
 };
 
 } // namespace geoscribe

@@ -11,11 +11,9 @@
 #include "motpost/screens/batch.h"
 #include "motpost/screens/program_chain.h"
 #include "standutl/format/cp437.h"
-#include "standutl/host/dice.h"
 #include "standutl/host/disk_error.h"
-#include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
-#include "standutl/screen/answering_console.h"
+#include "standutl/quiet_run.h"
 
 #include <algorithm>
 
@@ -129,12 +127,9 @@ int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
         return exit_status::unreadable;
     }
     auto& [catalogue, design] = *loaded;
-    standutl::AnsweringConsole console;
-    standutl::Host host(standutl::directory_of(design_file), no_settings());
-    host.use_clock(clock);
-    standutl::RandomDice dice(0);
-    standutl::SilentProgress silent;
-    standutl::Context context = host.context(console, dice, program_options, &silent);
+    standutl::QuietRun run(standutl::directory_of(design_file), no_settings(), clock,
+                           program_options);
+    standutl::Context& context = run.context();
     // The design's directory is drive A, where the profile step finds the notes beside it.
     CapturedProfile files(context);
     write_profile(context, design, catalogue, "A:\\" + standutl::shown_name(design_file.filename()),
@@ -150,12 +145,8 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
     if (!catalogue) {
         return exit_status::unreadable;
     }
-    standutl::AnsweringConsole console;
-    standutl::Host host(fs::current_path(), no_settings());
-    host.use_clock(clock);
-    standutl::RandomDice dice(0);
-    standutl::SilentProgress silent;
-    standutl::Context context = host.context(console, dice, program_options, &silent);
+    standutl::QuietRun run(fs::current_path(), no_settings(), clock, program_options);
+    standutl::Context& context = run.context();
     // The help-source files have a drive of their own, so that every directory can be drive A.
     std::optional<standutl::Drives> help_drive;
     std::optional<HelpSources> help;
@@ -175,7 +166,7 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
     // A directory whose designs were not all saved: the help-source files would not match it.
     std::optional<fs::path> not_saved;
     for (const fs::path& directory : directories) {
-        host.drives().map('A', directory);
+        run.host().drives().map('A', directory);
         std::optional<DirectoryBatch> files;
         try {
             files.emplace(context, "A:\\", help ? &*help : nullptr);

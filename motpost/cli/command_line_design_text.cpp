@@ -9,11 +9,9 @@
 #include "motpost/files/record_toml.h"
 #include "motpost/motpost_options.h"
 #include "standutl/format/cp437.h"
-#include "standutl/host/dice.h"
 #include "standutl/host/disk_error.h"
-#include "standutl/host/host.h"
 #include "standutl/host/text_file.h"
-#include "standutl/screen/answering_console.h"
+#include "standutl/quiet_run.h"
 
 #include <cstdio>
 #include <ctime>
@@ -90,12 +88,9 @@ int import_design(const ImportRequest& request, standutl::Clock& clock, std::ost
     }
     tell_warnings(imported.warnings, errors);
 
-    standutl::AnsweringConsole console;
-    standutl::Host host(standutl::directory_of(design_file), no_settings());
-    host.use_clock(clock);
-    standutl::RandomDice dice(0);
-    standutl::SilentProgress silent;
-    standutl::Context context = host.context(console, dice, program_options, &silent);
+    standutl::QuietRun run(standutl::directory_of(design_file), no_settings(), clock,
+                           program_options);
+    standutl::Context& context = run.context();
     DirectSaveFiles files(context);
     const SaveOutcome saved =
         save_design(context, imported.design, *catalogue, dos_name, index_mode::menu_save, files);

@@ -11,15 +11,12 @@
 #include "standutl/format/cp437.h"
 #include "standutl/format/date_text.h"
 #include "standutl/format/progress_bar.h"
-#include "standutl/host/dice.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/drives.h"
 #include "standutl/host/file_replacement.h"
-#include "standutl/host/host.h"
 #include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
-#include "standutl/rules/rule_progress.h"
-#include "standutl/screen/answering_console.h"
+#include "standutl/quiet_run.h"
 #include "standutl/web/page_date.h"
 
 #include <algorithm>
@@ -38,8 +35,7 @@ namespace fs = std::filesystem;
 class DesignLoader {
 public:
     explicit DesignLoader(const Catalogue& catalogue, standutl::Clock& clock)
-        : catalogue_(catalogue), host_(fs::current_path(), no_settings()),
-          context_(make_context(clock)) {}
+        : catalogue_(catalogue), run_(fs::current_path(), no_settings(), clock, program_options) {}
 
     struct Loaded {
         std::optional<DesignRecord> design;
@@ -60,7 +56,7 @@ public:
             result.message = error.what();
             return result;
         }
-        host_.drives().map('A', standutl::directory_of(design_file));
+        run_.host().drives().map('A', standutl::directory_of(design_file));
         DesignRecord design = stand_in_design();
         const LoadOutcome loaded =
             load_design_lines(calculation_, design, result.catalogue, lines, design_file.string());
@@ -70,7 +66,7 @@ public:
             return result;
         }
         try {
-            DirectSaveFiles beside(context_);
+            DirectSaveFiles beside(run_.context());
             const std::optional<std::vector<std::string>> notes = beside.read_if_present(
                 "A:\\" + notes_name_of(standutl::shown_name(design_file.filename())));
             if (notes) {
@@ -84,22 +80,13 @@ public:
         return result;
     }
 
-    standutl::Context& context() { return context_; }
+    standutl::Context& context() { return run_.context(); }
 
 private:
-    standutl::Context make_context(standutl::Clock& clock) {
-        host_.use_clock(clock);
-        return host_.context(console_, dice_, program_options, &silent_);
-    }
-
     const Catalogue& catalogue_;
-    standutl::AnsweringConsole console_;
     // Nothing of a load is drawn: the pages are the output.
-    standutl::SilentProgress silent_;
     SilentCalculation calculation_;
-    standutl::RandomDice dice_{0};
-    standutl::Host host_;
-    standutl::Context context_;
+    standutl::QuietRun run_;
 };
 
 void tell_warnings(std::ostream& errors, const std::string& file,
