@@ -172,12 +172,7 @@ private:
     }
 
     bool was_taken(std::string_view key) const {
-        for (const std::string& taken : taken_keys_) {
-            if (taken == key) {
-                return true;
-            }
-        }
-        return false;
+        return std::find(taken_keys_.begin(), taken_keys_.end(), key) != taken_keys_.end();
     }
 
     // The byte ahead, or NUL at the end (a NUL in the text is refused wherever it stands).
@@ -324,12 +319,8 @@ private:
     }
 
     bool is_array_of_tables(std::string_view name) const {
-        for (std::string_view array : arrays_of_tables_) {
-            if (array == name) {
-                return true;
-            }
-        }
-        return false;
+        return std::find(arrays_of_tables_.begin(), arrays_of_tables_.end(), name) !=
+               arrays_of_tables_.end();
     }
 
     void key_value(toml::table& table) {
@@ -594,23 +585,24 @@ private:
     std::vector<std::string_view> arrays_of_tables_;
 };
 
-} // namespace
-
-std::optional<toml::table> parse_plain_toml(std::string_view text, std::string_view source) {
+std::optional<toml::table> read_plain(std::string_view text, std::string_view source,
+                                      const TopLevelTaker* take) {
     try {
-        return PlainTomlReader(text, source, nullptr).document();
+        return PlainTomlReader(text, source, take).document();
     } catch (const NotPlain&) {
         return std::nullopt;
     }
 }
 
+} // namespace
+
+std::optional<toml::table> parse_plain_toml(std::string_view text, std::string_view source) {
+    return read_plain(text, source, nullptr);
+}
+
 std::optional<toml::table> parse_plain_toml(std::string_view text, std::string_view source,
                                             const TopLevelTaker& take) {
-    try {
-        return PlainTomlReader(text, source, &take).document();
-    } catch (const NotPlain&) {
-        return std::nullopt;
-    }
+    return read_plain(text, source, &take);
 }
 
 } // namespace standutl

@@ -95,16 +95,15 @@ std::optional<std::string> toml_difference(const toml::table& first, const toml:
 
 std::optional<toml::table> plain_toml_taken_whole(std::string_view text, std::string_view source) {
     toml::table taken;
-    std::optional<toml::table> rest =
-        parse_plain_toml(text, source, [&taken](const toml::key& key, toml::node& node) {
-            node.visit([&](auto& value) { taken.insert(toml::key(key), std::move(value)); });
-        });
+    const auto put_back = [&taken](const toml::key& key, toml::node& node) {
+        node.visit([&](auto& value) { taken.insert(toml::key(key), std::move(value)); });
+    };
+    std::optional<toml::table> rest = parse_plain_toml(text, source, put_back);
     if (!rest) {
         return std::nullopt;
     }
     for (auto& entry : *rest) {
-        const toml::key& key = entry.first;
-        entry.second.visit([&](auto& value) { taken.insert(toml::key(key), std::move(value)); });
+        put_back(entry.first, entry.second);
     }
     return taken;
 }
