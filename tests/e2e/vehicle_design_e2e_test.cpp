@@ -44,6 +44,16 @@ struct DesigningVehicles : ::testing::Test {
         session.send_keys({"Enter"});
         ASSERT_TRUE(session.wait_for(row_text)) << session.screen();
     }
+    // Opens the list of the highlighted choice, moves to an entry of it and takes that entry,
+    // then waits for what it shows.
+    static void choose(TmuxSession& session, const std::string& list,
+                       std::vector<std::string> moves, const std::string& chosen) {
+        session.send_keys({"Enter"});
+        ASSERT_TRUE(session.wait_for(list)) << session.screen();
+        moves.push_back("Enter");
+        session.send_keys(moves);
+        ASSERT_TRUE(session.wait_for(chosen)) << session.screen();
+    }
     static void back_to_menu(TmuxSession& session) {
         session.send_keys({"PgDn"});
         ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
@@ -119,10 +129,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     back_to_menu(session);
 
     open(session, "3", "Power plant and fuel");
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the power plant")) << session.screen();
-    session.send_keys({"Home", "Enter"});
-    ASSERT_TRUE(session.wait_for("Diesel engine")) << session.screen();
+    choose(session, "Choose the power plant", {"Home"}, "Diesel engine");
     session.send_keys({"Down"});
     type_value(session, "2", "Plant rating                    2");
     session.send_keys({"Down"});
@@ -140,10 +147,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     back_to_menu(session);
 
     open(session, "5", "Control and environment");
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the computer")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("No computer")) << session.screen();
+    choose(session, "Choose the computer", {}, "No computer");
     back_to_menu(session);
 
     open(session, "6", "Crew, seats and accommodation");
@@ -169,10 +173,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
 
     // The table's first weapon, with a stabilizer of level 1.
     open(session, "8", "Weapons");
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Fit a weapon from the table")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Weapon 1: Rifle-calibre machinegun")) << session.screen();
+    choose(session, "Fit a weapon from the table", {}, "Weapon 1: Rifle-calibre machinegun");
     session.send_keys({"Down", "Down", "Down", "Down"});
     type_value(session, "1", "Stabilizer level                1");
     // The weapon's figures run on two pages: its last entry leads back to the list.
@@ -197,10 +198,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     EXPECT_TRUE(session.wait_for("1 choice above TL 9")) << session.screen();
     open(session, "3", "Power plant and fuel");
     EXPECT_NE(session.rows().at(6).find("above TL"), std::string::npos) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the power plant")) << session.screen();
-    session.send_keys({"Home", "Enter"});
-    ASSERT_TRUE(session.wait_for("Diesel engine")) << session.screen();
+    choose(session, "Choose the power plant", {"Home"}, "Diesel engine");
     session.send_keys({"Down", "Down"});
     type_value(session, "4", "Duration (hours)                4");
     back_to_menu(session);
@@ -219,10 +217,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     back_to_menu(session);
 
     open(session, "5", "Control and environment");
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the computer")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("No computer")) << session.screen();
+    choose(session, "Choose the computer", {}, "No computer");
     back_to_menu(session);
 
     open(session, "6", "Crew, seats and accommodation");
@@ -235,10 +230,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
 
     // A winch of its own: the first custom feature.
     open(session, "f", "Custom features");
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Custom feature 1")) << session.screen();
-    session.send_keys({"Enter"});
-    ASSERT_TRUE(session.wait_for("Name:")) << session.screen();
+    choose(session, "Custom feature 1", {}, "Name:");
     session.type("Winch");
     session.send_keys({"Enter"});
     ASSERT_TRUE(session.wait_for("Name                            Winch")) << session.screen();
