@@ -12,6 +12,7 @@
 #include "motpost/screens/program_chain.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/ordered_work.h"
 #include "standutl/host/text_file.h"
 #include "standutl/quiet_run.h"
 
@@ -140,7 +141,7 @@ int print_profile(const fs::path& catalogue_file, const fs::path& design_file,
 
 int resave_directories(const fs::path& catalogue_file, const std::vector<fs::path>& directories,
                        const std::optional<fs::path>& help_root, standutl::Clock& clock,
-                       std::ostream& output, std::ostream& errors) {
+                       std::ostream& output, std::ostream& errors, unsigned loaders) {
     std::optional<Catalogue> catalogue = read_catalogue(catalogue_file, errors);
     if (!catalogue) {
         return exit_status::unreadable;
@@ -193,7 +194,8 @@ int resave_directories(const fs::path& catalogue_file, const std::vector<fs::pat
                                << warning << '\n';
                     }
                     status = worse(status, status_of(outcome));
-                });
+                },
+                standutl::worker_count(loaders));
             if (result == DirectoryResult::unchanged) {
                 errors << program_prefix << directory.string()
                        << ": stopped at a design that could not be saved; no file there is "

@@ -29,10 +29,12 @@ int print_profile(const std::filesystem::path& catalogue_file,
 // Re-saves every design of each directory as the batch does, without questions or waits: index
 // mode 2, or 1 with the help-source files under help_root, started once for the whole run. One
 // line per design on `output`. Returns 0 when every design fits, 1 when one does not, 2 when a
-// design or a directory could not be read or written (2 wins).
+// design or a directory could not be read or written (2 wins). The designs are loaded ahead by
+// `loaders` threads (0: one a core of the machine) while they are saved in order.
 int resave_directories(const std::filesystem::path& catalogue_file,
                        const std::vector<std::filesystem::path>& directories,
                        const std::optional<std::filesystem::path>& help_root,
-                       standutl::Clock& clock, std::ostream& output, std::ostream& errors);
+                       standutl::Clock& clock, std::ostream& output, std::ostream& errors,
+                       unsigned loaders = 0);
 
 } // namespace motpost

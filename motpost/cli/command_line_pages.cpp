@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -188,46 +187,17 @@ std::string without_file_name(const std::string& message, const std::string& fil
     return rest == std::string::npos ? message : message.substr(rest);
 }
 
-// Loaders for the workers of a fleet: a design borrows one that no other design is loading with,
-// so that each worker keeps reusing its own.
-class LoaderPool {
-public:
-    LoaderPool(const Catalogue& catalogue, standutl::Clock& clock)
-        : catalogue_(catalogue), clock_(clock) {}
-
-    std::unique_ptr<DesignLoader> borrow() {
-        const std::lock_guard guard(mutex_);
-        if (free_.empty()) {
-            return std::make_unique<DesignLoader>(catalogue_, clock_);
-        }
-        std::unique_ptr<DesignLoader> loader = std::move(free_.back());
-        free_.pop_back();
-        return loader;
-    }
-
-    void give_back(std::unique_ptr<DesignLoader> loader) {
-        const std::lock_guard guard(mutex_);
-        free_.push_back(std::move(loader));
-    }
-
-private:
-    const Catalogue& catalogue_;
-    standutl::Clock& clock_;
-    std::mutex mutex_;
-    std::vector<std::unique_ptr<DesignLoader>> free_;
-};
-
 // The card of every design, made by the workers and taken in the designs' order.
 std::vector<MadeCard> make_cards(const FleetRequest& request, const Catalogue& catalogue,
                                  standutl::Clock& clock, const std::vector<FleetDesign>& designs,
                                  const std::string& date, std::ostream& errors) {
-    LoaderPool loaders(catalogue, clock);
+    standutl::KeptPerWorker<DesignLoader> loaders(
+        [&] { return std::make_unique<DesignLoader>(catalogue, clock); });
     standutl::OrderedWork<MadeCard> work(
         designs.size(), standutl::worker_count(request.workers), [&](std::size_t index) {
-            std::unique_ptr<DesignLoader> loader = loaders.borrow();
-            MadeCard made = make_card(*loader, designs[index], request.output_directory, date);
-            loaders.give_back(std::move(loader));
-            return made;
+            return loaders.with_own([&](DesignLoader& loader) {
+                return make_card(loader, designs[index], request.output_directory, date);
+            });
         });
     standutl::ProgressBar bar(errors, designs.size(), "designs", request.progress_bar);
     std::vector<MadeCard> made;

@@ -58,15 +58,24 @@ std::optional<std::vector<std::string>> DirectoryBatch::read_if_present(std::str
     if (!name) {
         return elsewhere_.read_if_present(file);
     }
-    if (!index_.contains(*name)) {
-        return std::nullopt;
+    std::optional<standutl::DrivePath> path;
+    {
+        const std::lock_guard guard(index_mutex_);
+        if (!index_.contains(*name)) {
+            return std::nullopt;
+        }
+        path = index_.drive_path(*name);
     }
-    return standutl::read_text_lines(index_.drive_path(*name)).lines;
+    return standutl::read_text_lines(*path).lines;
 }
 
 bool DirectoryBatch::exists(std::string_view file) {
     const std::optional<std::string> name = name_here(file);
-    return name ? index_.contains(*name) : elsewhere_.exists(file);
+    if (!name) {
+        return elsewhere_.exists(file);
+    }
+    const std::lock_guard guard(index_mutex_);
+    return index_.contains(*name);
 }
 
 std::optional<standutl::DirectoryLock> DirectoryBatch::hold_directory_of(std::string_view file) {
@@ -78,6 +87,7 @@ std::string DirectoryBatch::as_spelt_on_host(std::string_view file) {
     if (!name) {
         return elsewhere_.as_spelt_on_host(file);
     }
+    const std::lock_guard guard(index_mutex_);
     if (!index_.contains(*name)) {
         return std::string(file);
     }
@@ -95,6 +105,7 @@ void DirectoryBatch::write(std::string_view file, const std::vector<std::string>
         return;
     }
     staged_.stage(index_.drive_path(*name), lines);
+    const std::lock_guard guard(index_mutex_);
     index_.add(*name);
 }
 

@@ -7,6 +7,9 @@
 // for a design does not grow with the number of designs beside it, a batch cut short still
 // leaves every design it saved, complete, with its description, and a description that was set
 // in the list since the batch began stays.
+//
+// The batch's loads may run ahead of its saves on other threads: read_if_present, exists and
+// as_spelt_on_host may be called from them while the batch writes; the rest belongs to one thread.
 #pragma once
 
 #include "motpost/files/save_files.h"
@@ -16,6 +19,7 @@
 #include "standutl/host/text_file.h"
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +81,8 @@ private:
     HelpSources* help_;
     standutl::DirectoryLock lock_; // taken before the listing
     standutl::DirectoryIndex index_;
+    // Held where a load ahead reads the index and where a write adds to it.
+    mutable std::mutex index_mutex_;
     std::vector<std::pair<std::string, std::string>> descriptions_; // name, text: in their order
     standutl::StagedTextFiles staged_;
     DirectSaveFiles elsewhere_; // a file outside the directory, as a save from the menu

@@ -15,6 +15,8 @@
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/disk_error.h"
+#include "standutl/host/file_steps.h"
+#include "standutl/host/ordered_work.h"
 #include "standutl/program_flow.h"
 #include "text/text_editor.h"
 #include "text/text_lines.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace motpost {
@@ -185,14 +188,33 @@ std::string progress_text(int number, int count, std::string_view shown,
 
 DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                             DirectoryBatch& files, const std::string& file, int index_mode) {
-    context.lib.automatic_run = true;
-    const LoadOutcome loaded = load_design(context, design, catalogue, file, files);
-    if (!loaded.loaded) {
-        return {file, DesignResult::not_loaded, loaded.message, {}};
+    ContextCalculation progress(context);
+    return save_loaded(context, design, catalogue, files,
+                       load_for_resave(progress, design, catalogue, files, file), index_mode);
+}
+
+LoadedForResave load_for_resave(CalculationProgress& progress, const DesignRecord& in_memory,
+                                Catalogue& catalogue, SaveFiles& files, const std::string& file) {
+    LoadedForResave result{file, {}, in_memory, {}};
+    result.outcome = load_design(progress, result.design, catalogue, file, files);
+    if (result.outcome.loaded) {
+        correct_and_recalculate(progress, result.design, catalogue);
+        result.excess = first_excess_text(result.design);
     }
-    recalculate(context, design, catalogue);
+    return result;
+}
+
+DesignOutcome save_loaded(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                          DirectoryBatch& files, LoadedForResave loaded, int index_mode) {
+    const std::string& file = loaded.file;
+    context.lib.automatic_run = true;
+    if (!loaded.outcome.loaded) {
+        return {file, DesignResult::not_loaded, loaded.outcome.message, {}};
+    }
+    design = std::move(loaded.design);
+    // The catalogue as the load would have left it, when the load corrected a catalogue of its own.
+    correct_panel_capacity(catalogue, design);
     const bool fits = design.valid == 1;
-    const std::string excess = first_excess_text(design);
     clear_with_header(context, design, catalogue);
     const SaveOutcome saved = save_design(context, design, catalogue, file, index_mode, files);
     if (!saved.saved || !saved.message.empty()) {
@@ -200,26 +222,68 @@ DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Ca
         return {file,
                 DesignResult::not_saved,
                 "Design not saved, " + file + " is as it was: " + saved.error,
-                loaded.warnings,
+                loaded.outcome.warnings,
                 saved.error_number == standutl::disk_error::bad_file_name,
                 {}};
     }
-    return {file,   fits ? DesignResult::fits : DesignResult::does_not_fit,
-            excess, loaded.warnings,
-            false,  saved.note};
+    return {file,          fits ? DesignResult::fits : DesignResult::does_not_fit,
+            loaded.excess, loaded.outcome.warnings,
+            false,         saved.note};
 }
+
+namespace {
+
+// A catalogue of its own for each thread loading ahead: a load may correct its catalogue.
+class LoadsAhead {
+public:
+    LoadsAhead(const DesignRecord& in_memory, const Catalogue& catalogue, DirectoryBatch& files)
+        : in_memory_(in_memory), files_(files),
+          catalogues_([&catalogue] { return std::make_unique<Catalogue>(catalogue); }) {}
+
+    LoadedForResave load(const std::string& file) {
+        return catalogues_.with_own([&](Catalogue& own) {
+            SilentCalculation silent;
+            return load_for_resave(silent, in_memory_, own, files_, file);
+        });
+    }
+
+private:
+    // Every load starts from the design in memory at the start, as each in turn would: a load
+    // takes only its version and template, which no load or save changes.
+    const DesignRecord in_memory_;
+    DirectoryBatch& files_;
+    standutl::KeptPerWorker<Catalogue> catalogues_;
+};
+
+} // namespace
 
 DirectoryResult resave_directory(standutl::Context& context, DesignRecord& design,
                                  Catalogue& catalogue, DirectoryBatch& files, int index_mode,
-                                 const std::function<void(int, const DesignOutcome&)>& after_each) {
+                                 const std::function<void(int, const DesignOutcome&)>& after_each,
+                                 unsigned loaders) {
     const std::vector<std::string> designs = files.design_files();
+    // A test watching the file steps sees every read, on this thread.
+    const bool ahead = loaders > 1 && designs.size() > 1 && !standutl::file_steps_watched();
     try {
+        std::optional<LoadsAhead> loads_ahead;
+        if (ahead) {
+            loads_ahead.emplace(design, catalogue, files);
+        }
+        // The work lives within the try: its threads end before the files are put in place.
+        standutl::OrderedWork<LoadedForResave> loads(
+            designs.size(), ahead ? loaders : 1, [&](std::size_t k) {
+                if (loads_ahead) {
+                    return loads_ahead->load(designs[k]);
+                }
+                ContextCalculation progress(context);
+                return load_for_resave(progress, design, catalogue, files, designs[k]);
+            });
         standutl::StopsBetweenSteps stops(context.console);
         for (std::size_t k = 0; k < designs.size(); ++k) {
             stops.check();
             const DirectoryBatch::Mark before = files.mark();
             const DesignOutcome outcome =
-                resave_design(context, design, catalogue, files, designs[k], index_mode);
+                save_loaded(context, design, catalogue, files, loads.next(), index_mode);
             if (outcome.result == DesignResult::not_saved) {
                 files.take_back_to(before);
             }

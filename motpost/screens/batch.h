@@ -5,6 +5,7 @@
 // runs the same work without the screens.
 #pragma once
 
+#include "motpost/files/design_loading.h"
 #include "motpost/files/design_saving.h"
 #include "motpost/files/directory_batch.h"
 #include "motpost/model/design_record.h"
@@ -45,6 +46,23 @@ std::string progress_text(int number, int count, std::string_view shown,
 DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                             DirectoryBatch& files, const std::string& file, int index_mode);
 
+// A listed design as its load and the batch's recalculation left it, not yet saved.
+struct LoadedForResave {
+    std::string file; // the full DOS name, as listed
+    LoadOutcome outcome;
+    DesignRecord design;  // when loaded
+    std::string excess{}; // the first limit it exceeds, as the recalculation left it
+};
+
+// resave_design in its two halves: the load and recalculation, which change nothing but the
+// catalogue given (its panel capacity, as every load corrects it) and may run ahead on another
+// thread, starting from the design in memory; and the save, in the batch's order, which takes
+// the loaded design into memory.
+LoadedForResave load_for_resave(CalculationProgress& progress, const DesignRecord& in_memory,
+                                Catalogue& catalogue, SaveFiles& files, const std::string& file);
+DesignOutcome save_loaded(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
+                          DirectoryBatch& files, LoadedForResave loaded, int index_mode);
+
 // What a directory's batch left in it.
 enum class DirectoryResult {
     saved,     // every design that loaded is saved, with its profile and descriptions
@@ -58,10 +76,15 @@ enum class DirectoryResult {
 // directory that cannot be written) ends the batch of the directory, and then nothing of it is
 // put in place: every file stays as it was; one whose name the host refuses is passed over.
 // Throws standutl::DiskError when the files cannot be put in place.
+//
+// With more than one loader the designs are loaded and recalculated ahead by that many threads,
+// silently, while this one saves them in order: the files, the outcomes and their order are
+// those of a batch that loads each in turn (the menu's, whose loads draw their screens).
 [[nodiscard]] DirectoryResult
 resave_directory(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
                  DirectoryBatch& files, int index_mode,
-                 const std::function<void(int, const DesignOutcome&)>& after_each);
+                 const std::function<void(int, const DesignOutcome&)>& after_each,
+                 unsigned loaders = 1);
 
 // "5": the batch over one directory (a DOS path; a backslash is added when it has none), with
 // its screens: "No files...", the question of the help-source files and their root, the

@@ -8,7 +8,8 @@ namespace {
 constexpr int window_top = 5;
 constexpr int window_bottom = 22;
 
-// The recalculation as every screen runs it: the panel capacity corrected first.
+} // namespace
+
 void correct_and_recalculate(CalculationProgress& progress, DesignRecord& design,
                              Catalogue& catalogue, int category) {
     if (recalculates(design, category)) {
@@ -16,8 +17,6 @@ void correct_and_recalculate(CalculationProgress& progress, DesignRecord& design
     }
     recalculate(progress, design, catalogue, category);
 }
-
-} // namespace
 
 void CalculationScreen::calculation_started(const DesignRecord& design,
                                             const Catalogue& catalogue) {

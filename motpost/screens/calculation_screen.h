@@ -45,6 +45,9 @@ private:
     bool shown_;
 };
 
+// The recalculation as every screen runs it: the panel capacity corrected first.
+void correct_and_recalculate(CalculationProgress& progress, DesignRecord& design,
+                             Catalogue& catalogue, int category = recalc_category::all);
 void recalculate(standutl::Console& console, DesignRecord& design, Catalogue& catalogue,
                  int category = recalc_category::all);
 void recalculate(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,

@@ -15,6 +15,10 @@ WatchedFileSteps::~WatchedFileSteps() {
     current_watcher = outer_;
 }
 
+bool file_steps_watched() {
+    return current_watcher != nullptr;
+}
+
 int injected_failure(FileStep step, const std::filesystem::path& target) {
     return current_watcher == nullptr ? 0 : current_watcher->before(step, target);
 }

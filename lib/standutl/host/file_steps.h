@@ -52,6 +52,9 @@ private:
     FileStepWatcher* outer_;
 };
 
+// Whether a watcher is in for this thread's steps: work that could go to other threads, where it
+// would not be watched, then stays on this one.
+bool file_steps_watched();
 // The error number the watcher gives the step, or 0 (also when no watcher is in).
 int injected_failure(FileStep step, const std::filesystem::path& target);
 // The watcher's part at the other moments, or what happens without one.

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -53,7 +54,7 @@ public:
             const std::lock_guard guard(mutex_);
             stopping_ = true;
         }
-        changed_.notify_all();
+        window_moved_.notify_all();
         for (std::thread& thread : threads_) {
             thread.join();
         }
@@ -71,12 +72,19 @@ public:
         }
         std::unique_lock lock(mutex_);
         const std::size_t index = taken_;
-        changed_.wait(lock, [&] { return slots_[index].has_value(); });
+        if (!slots_[index].has_value()) {
+            awaited_ = index;
+            made_.wait(lock, [&] { return slots_[index].has_value(); });
+            awaited_ = nobody_awaited;
+        }
         Slot slot = std::move(*slots_[index]);
         slots_[index].reset();
         ++taken_;
+        const bool a_worker_waits = idle_workers_ > 0;
         lock.unlock();
-        changed_.notify_all(); // the window moves on
+        if (a_worker_waits) {
+            window_moved_.notify_one(); // room for one more piece
+        }
         if (auto* failure = std::get_if<std::exception_ptr>(&slot)) {
             std::rethrow_exception(*failure);
         }
@@ -91,20 +99,29 @@ private:
             std::size_t index = 0;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] {
+                const auto may_go_on = [&] {
                     return stopping_ || given_ >= slots_.size() || given_ < taken_ + window_;
-                });
+                };
+                if (!may_go_on()) {
+                    ++idle_workers_;
+                    window_moved_.wait(lock, may_go_on);
+                    --idle_workers_;
+                }
                 if (stopping_ || given_ >= slots_.size()) {
                     return;
                 }
                 index = given_++;
             }
             Slot made = make_one(index);
+            bool awaited = false;
             {
                 const std::lock_guard guard(mutex_);
                 slots_[index].emplace(std::move(made));
+                awaited = awaited_ == index;
             }
-            changed_.notify_all();
+            if (awaited) {
+                made_.notify_one();
+            }
         }
     }
 
@@ -122,9 +139,65 @@ private:
     std::size_t given_ = 0; // pieces handed to workers
     std::size_t taken_ = 0; // pieces handed back by next(); under the mutex with workers
     bool stopping_ = false;
+    // The piece next() waits for, so that only its maker wakes it; and the workers waiting for
+    // the window to move, so that a take wakes no one when none waits. Both under the mutex.
+    static constexpr std::size_t nobody_awaited = static_cast<std::size_t>(-1);
+    std::size_t awaited_ = nobody_awaited;
+    unsigned idle_workers_ = 0;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable made_;         // a piece is made: next() may go on
+    std::condition_variable window_moved_; // a piece is taken, or the work stops
     std::vector<std::thread> threads_;
+};
+
+// What each worker of an ordered work keeps of its own (a loader with its console, a catalogue
+// its loads may correct): a piece borrows one that no other piece is using, made when none is
+// free, and gives it back when it is made, so that each worker goes on reusing its own.
+template <typename Kept>
+class KeptPerWorker {
+public:
+    using MakeKept = std::function<std::unique_ptr<Kept>()>;
+
+    explicit KeptPerWorker(MakeKept make) : make_(std::move(make)) {}
+
+    // What `use` gives back, called with a kept thing that no other thread is using meanwhile.
+    template <typename Use>
+    auto with_own(Use&& use) {
+        Borrowed borrowed(*this);
+        return use(*borrowed.kept);
+    }
+
+private:
+    struct Borrowed {
+        explicit Borrowed(KeptPerWorker& owner) : owner(owner), kept(owner.borrow()) {}
+        ~Borrowed() { owner.give_back(std::move(kept)); }
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+
+        KeptPerWorker& owner;
+        std::unique_ptr<Kept> kept;
+    };
+
+    std::unique_ptr<Kept> borrow() {
+        {
+            const std::lock_guard guard(mutex_);
+            if (!free_.empty()) {
+                std::unique_ptr<Kept> kept = std::move(free_.back());
+                free_.pop_back();
+                return kept;
+            }
+        }
+        return make_(); // made outside the lock: another worker need not wait for it
+    }
+
+    void give_back(std::unique_ptr<Kept> kept) {
+        const std::lock_guard guard(mutex_);
+        free_.push_back(std::move(kept));
+    }
+
+    MakeKept make_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Kept>> free_;
 };
 
 } // namespace standutl

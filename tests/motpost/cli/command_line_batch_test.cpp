@@ -20,6 +20,7 @@ namespace motpost {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using testing_support::read_file;
 using testing_support::TempDir;
@@ -44,11 +45,12 @@ CommandRun profile_of(const fs::path& design, const fs::path& catalogue = shippe
 }
 
 CommandRun resave(const std::vector<fs::path>& directories,
-                  const std::optional<fs::path>& help_root = std::nullopt) {
+                  const std::optional<fs::path>& help_root = std::nullopt,
+                  const fs::path& catalogue = shipped_catalogue, unsigned loaders = 0) {
     std::ostringstream output;
     std::ostringstream errors;
     const int status =
-        resave_directories(shipped_catalogue, directories, help_root, sample_day, output, errors);
+        resave_directories(catalogue, directories, help_root, sample_day, output, errors, loaders);
     return {status, output.str(), errors.str()};
 }
 
@@ -455,6 +457,89 @@ TEST(ResaveManyDesigns, FarMoreThanTheFilesAProcessMayHoldOpen) {
                   read_file(sample_directory / (samples[k % samples.size()] + ".MTP")))
             << name;
     }
+}
+
+// A directory that tries every way a design's turn can go: saved, not fitting, not loaded, loaded
+// with a warning; and a catalogue with a panel type of no capacity, which each load corrects in
+// the catalogue it loads with.
+struct MixedDirectory {
+    fs::path designs;
+    fs::path catalogue;
+};
+
+MixedDirectory lay_mixed_directory(const fs::path& root) {
+    const fs::path designs = root / "designs";
+    fs::copy(sample_directory, designs, fs::copy_options::recursive);
+    std::ofstream(designs / "BROKEN.MTD", std::ios::binary) << "Broken\r\n 15 \r\n";
+    DesignRecord odd;
+    read_design_lines(standutl::read_text_lines(designs / "JEEP.MTD").lines, "JEEP.MTD", odd);
+    odd.slot(slot::computer).value1 = 0;
+    standutl::write_text_lines(designs / "JEEP.MTD", design_file_lines(odd));
+    // Every panel type given no capacity: an aircraft's speed takes the corrected one.
+    std::string catalogue = read_file(shipped_catalogue);
+    const std::size_t panels_end = catalogue.find("\n]", catalogue.find("panel_types = ["));
+    for (std::size_t at = catalogue.find("panel_types = ["); at < panels_end;) {
+        at = catalogue.find("value3 = ", at);
+        if (at >= panels_end) {
+            break;
+        }
+        const std::size_t end = catalogue.find_first_of(",}", at);
+        catalogue.replace(at, end - at, "value3 = 0");
+        at += std::string_view("value3 = 0").size();
+    }
+    const fs::path catalogue_file = root / "catalogue.toml";
+    std::ofstream(catalogue_file, std::ios::binary) << catalogue;
+    return {designs, catalogue_file};
+}
+
+// The designs loaded ahead by other threads give the lines, messages, status and files of the
+// designs loaded each in its turn, whatever the number of threads.
+TEST(ResaveLoadsAhead, GiveWhatLoadsInTurnGive) {
+    TempDir in_turn_dir;
+    const MixedDirectory in_turn = lay_mixed_directory(in_turn_dir.path());
+    const CommandRun one = resave({in_turn.designs}, std::nullopt, in_turn.catalogue, 1);
+    ASSERT_THAT(one.output, HasSubstr(" not loaded: "));
+    ASSERT_THAT(one.output, HasSubstr(" not ok: "));
+    ASSERT_THAT(one.errors, HasSubstr("warning: "));
+    const auto files_in_turn = contents_of(in_turn.designs);
+    for (const unsigned loaders : {2u, 4u, 16u}) {
+        TempDir dir;
+        const MixedDirectory ahead = lay_mixed_directory(dir.path());
+        CommandRun run = resave({ahead.designs}, std::nullopt, ahead.catalogue, loaders);
+        // The lines name each directory by its own path.
+        const auto in_turn_text = [&](std::string text) {
+            for (std::size_t at = text.find(ahead.designs.string()); at != std::string::npos;
+                 at = text.find(ahead.designs.string(), at)) {
+                text.replace(at, ahead.designs.string().size(), in_turn.designs.string());
+            }
+            return text;
+        };
+        EXPECT_EQ(run.status, one.status) << loaders;
+        EXPECT_EQ(in_turn_text(run.output), one.output) << loaders;
+        EXPECT_EQ(in_turn_text(run.errors), one.errors) << loaders;
+        EXPECT_EQ(contents_of(ahead.designs), files_in_turn) << loaders;
+    }
+}
+
+// A design that cannot be saved while later ones are being loaded ahead stops the batch there
+// as ever: no file is changed, and the designs after it are not told.
+TEST_F(Resave, ADesignThatCannotBeSavedStopsTheLoadsAheadAndChangesNothing) {
+    fs::remove(designs / "MULE.MTP");
+    fs::create_directories(designs / "MULE.MTP");
+    const auto before = contents_of(designs);
+    const CommandRun in_turn = resave({designs}, std::nullopt, shipped_catalogue, 1);
+    EXPECT_EQ(in_turn.status, exit_status::unreadable);
+    EXPECT_THAT(in_turn.output,
+                EndsWith(" " + (designs / "MULE.MTD").string() + " not saved: Design not saved, " +
+                         (designs / "MULE.MTD").string() +
+                         " is as it was: " + (designs / "MULE.MTP").string() + " is not a file\n"));
+    EXPECT_THAT(in_turn.errors, HasSubstr("stopped at a design that could not be saved"));
+    EXPECT_EQ(contents_of(designs), before);
+    const CommandRun ahead = resave({designs}, std::nullopt, shipped_catalogue, 4);
+    EXPECT_EQ(ahead.status, in_turn.status);
+    EXPECT_EQ(ahead.output, in_turn.output);
+    EXPECT_EQ(ahead.errors, in_turn.errors);
+    EXPECT_EQ(contents_of(designs), before);
 }
 
 TEST_F(Resave, AHelpRootThatIsNotThereSavesNothing) {
