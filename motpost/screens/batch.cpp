@@ -186,13 +186,21 @@ std::string progress_text(int number, int count, std::string_view shown,
     return text + " not saved: " + outcome.message;
 }
 
-DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-                            DirectoryBatch& files, const std::string& file, int index_mode) {
-    ContextCalculation progress(context);
-    return save_loaded(context, design, catalogue, files,
-                       load_for_resave(progress, design, catalogue, files, file), index_mode);
-}
+namespace {
 
+// A listed design as its load and the batch's recalculation left it, not yet saved.
+struct LoadedForResave {
+    std::string file; // the full DOS name, as listed
+    LoadOutcome outcome;
+    DesignRecord design;  // when loaded
+    std::string excess{}; // the first limit it exceeds, as the recalculation left it
+};
+
+// A design's turn in two halves: the load and the batch's recalculation, which change nothing
+// but the catalogue given (its panel capacity, as every load corrects it) and may run ahead on
+// another thread, starting from the design in memory; and the save, in the batch's order, which
+// takes the loaded design into memory. A design that cannot be saved keeps its old file: the
+// batch takes back what its save wrote.
 LoadedForResave load_for_resave(CalculationProgress& progress, const DesignRecord& in_memory,
                                 Catalogue& catalogue, SaveFiles& files, const std::string& file) {
     LoadedForResave result{file, {}, in_memory, {}};
@@ -212,7 +220,7 @@ DesignOutcome save_loaded(standutl::Context& context, DesignRecord& design, Cata
         return {file, DesignResult::not_loaded, loaded.outcome.message, {}};
     }
     design = std::move(loaded.design);
-    // The catalogue as the load would have left it, when the load corrected a catalogue of its own.
+    // The catalogue as the load would have left it, where the load corrected one of its own.
     correct_panel_capacity(catalogue, design);
     const bool fits = design.valid == 1;
     clear_with_header(context, design, catalogue);
@@ -231,14 +239,12 @@ DesignOutcome save_loaded(standutl::Context& context, DesignRecord& design, Cata
             false,         saved.note};
 }
 
-namespace {
-
 // A catalogue of its own for each thread loading ahead: a load may correct its catalogue.
 class LoadsAhead {
 public:
     LoadsAhead(const DesignRecord& in_memory, const Catalogue& catalogue, DirectoryBatch& files)
-        : in_memory_(in_memory), files_(files),
-          catalogues_([&catalogue] { return std::make_unique<Catalogue>(catalogue); }) {}
+        : in_memory_(in_memory), catalogue_(catalogue), files_(files),
+          catalogues_([this] { return std::make_unique<Catalogue>(catalogue_); }) {}
 
     LoadedForResave load(const std::string& file) {
         return catalogues_.with_own([&](Catalogue& own) {
@@ -251,6 +257,9 @@ private:
     // Every load starts from the design in memory at the start, as each in turn would: a load
     // takes only its version and template, which no load or save changes.
     const DesignRecord in_memory_;
+    // The catalogue as the batch began, copied for each thread, so that no thread copies the
+    // batch's own while its saves correct it.
+    const Catalogue catalogue_;
     DirectoryBatch& files_;
     standutl::KeptPerWorker<Catalogue> catalogues_;
 };

@@ -5,7 +5,6 @@
 // runs the same work without the screens.
 #pragma once
 
-#include "motpost/files/design_loading.h"
 #include "motpost/files/design_saving.h"
 #include "motpost/files/directory_batch.h"
 #include "motpost/model/design_record.h"
@@ -39,39 +38,17 @@ struct DesignOutcome {
 std::string progress_text(int number, int count, std::string_view shown,
                           const DesignOutcome& outcome);
 
-// Loads one listed design, recalculates it and saves it again under its name with the index
-// mode (1 with help-source files, else 2), its files going where the batch puts them. A design
-// that cannot be loaded is not saved: the design in memory stays as it was. A design that cannot
-// be saved keeps its old file: the batch takes back what its save wrote.
-DesignOutcome resave_design(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-                            DirectoryBatch& files, const std::string& file, int index_mode);
-
-// A listed design as its load and the batch's recalculation left it, not yet saved.
-struct LoadedForResave {
-    std::string file; // the full DOS name, as listed
-    LoadOutcome outcome;
-    DesignRecord design;  // when loaded
-    std::string excess{}; // the first limit it exceeds, as the recalculation left it
-};
-
-// resave_design in its two halves: the load and recalculation, which change nothing but the
-// catalogue given (its panel capacity, as every load corrects it) and may run ahead on another
-// thread, starting from the design in memory; and the save, in the batch's order, which takes
-// the loaded design into memory.
-LoadedForResave load_for_resave(CalculationProgress& progress, const DesignRecord& in_memory,
-                                Catalogue& catalogue, SaveFiles& files, const std::string& file);
-DesignOutcome save_loaded(standutl::Context& context, DesignRecord& design, Catalogue& catalogue,
-                          DirectoryBatch& files, LoadedForResave loaded, int index_mode);
-
 // What a directory's batch left in it.
 enum class DirectoryResult {
     saved,     // every design that loaded is saved, with its profile and descriptions
     unchanged, // a design could not be saved: the batch stopped there, and nothing is changed
 };
 
-// Re-saves every design of the directory in its order, calling `after_each` with the design's
-// number (from 1) and outcome, and puts the directory's files in place on every way out (an
-// end of the program from inside `after_each` included, and a stop signal, which is looked for
+// Re-saves every design of the directory in its order (each loaded, recalculated and saved again
+// under its name with the index mode, 1 with help-source files, else 2; a design that cannot be
+// loaded is not saved, and the design in memory stays as it was), calling `after_each` with the
+// design's number (from 1) and outcome, and puts the directory's files in place on every way out
+// (an end of the program from inside `after_each` included, and a stop signal, which is looked for
 // between two designs). A design that cannot be saved (a full disk, a file-size limit, a
 // directory that cannot be written) ends the batch of the directory, and then nothing of it is
 // put in place: every file stays as it was; one whose name the host refuses is passed over.
