@@ -55,4 +55,7 @@ bool is_utf8_continuation(unsigned char byte);
 // an overlong form, a surrogate, a code beyond U+10FFFF).
 std::optional<char32_t> utf8_character(std::string_view bytes);
 
+// Appends a Unicode character (one at most U+10FFFF) as UTF-8.
+void append_utf8(std::string& out, char32_t code);
+
 } // namespace standutl::cp437

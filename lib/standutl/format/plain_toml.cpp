@@ -1,5 +1,7 @@
 #include "standutl/format/plain_toml.h"
 
+#include "standutl/format/cp437.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -41,61 +43,11 @@ bool is_plain_string_byte(char c) {
     return (c >= ' ' && c <= '~' && c != '"' && c != '\\') || c == '\t';
 }
 
-bool is_continuation_byte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The length of the well-formed UTF-8 sequence of a character beyond ASCII at the start of
 // `text`, or 0 where there is none (a stray byte, an overlong form, a surrogate, beyond U+10FFFF).
 std::size_t utf8_sequence_length(std::string_view text) {
-    const auto byte = [&](std::size_t at) {
-        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    std::size_t length = 0;
-    unsigned second_low = 0x80;
-    unsigned second_high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        second_low = lead == 0xE0 ? 0xA0 : 0x80;
-        second_high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        second_low = lead == 0xF0 ? 0x90 : 0x80;
-        second_high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (byte(1) < second_low || byte(1) > second_high) {
-        return 0;
-    }
-    for (std::size_t at = 2; at < length; ++at) {
-        if (!is_continuation_byte(static_cast<char>(byte(at)))) {
-            return 0;
-        }
-    }
-    return length;
-}
-
-void append_utf8(std::string& text, char32_t code_point) {
-    const auto put = [&](unsigned value) { text.push_back(static_cast<char>(value)); };
-    if (code_point < 0x80) {
-        put(code_point);
-    } else if (code_point < 0x800) {
-        put(0xC0 | (code_point >> 6));
-        put(0x80 | (code_point & 0x3F));
-    } else if (code_point < 0x10000) {
-        put(0xE0 | (code_point >> 12));
-        put(0x80 | ((code_point >> 6) & 0x3F));
-        put(0x80 | (code_point & 0x3F));
-    } else {
-        put(0xF0 | (code_point >> 18));
-        put(0x80 | ((code_point >> 12) & 0x3F));
-        put(0x80 | ((code_point >> 6) & 0x3F));
-        put(0x80 | (code_point & 0x3F));
-    }
+    const std::size_t length = cp437::utf8_length_of_lead(static_cast<unsigned char>(text.front()));
+    return length > 1 && cp437::utf8_character(text.substr(0, length)) ? length : 0;
 }
 
 template <typename Number>
@@ -198,8 +150,8 @@ private:
         }
         const char* const from = text_.data() + counted_to_;
         const char* const to = text_.data() + offset;
-        column_ += static_cast<toml::source_index>((to - from) -
-                                                   std::count_if(from, to, is_continuation_byte));
+        column_ += static_cast<toml::source_index>(
+            (to - from) - std::count_if(from, to, cp437::is_utf8_continuation));
         counted_to_ = offset;
         return {line_, column_};
     }
@@ -422,10 +374,10 @@ private:
             text += '\\';
             break;
         case 'u':
-            append_utf8(text, escaped_code_point(4));
+            cp437::append_utf8(text, escaped_code_point(4));
             break;
         case 'U':
-            append_utf8(text, escaped_code_point(8));
+            cp437::append_utf8(text, escaped_code_point(8));
             break;
         default:
             not_plain();
