@@ -28,12 +28,10 @@ struct HeldDirectory {
     int holders = 0;
 };
 
-using DirectoryKey = std::pair<dev_t, ino_t>;
-
 std::mutex held_mutex;
 
-std::map<DirectoryKey, HeldDirectory>& held_directories() {
-    static std::map<DirectoryKey, HeldDirectory> held;
+std::map<FileId, HeldDirectory>& held_directories() {
+    static std::map<FileId, HeldDirectory> held;
     return held;
 }
 
@@ -88,7 +86,7 @@ void DirectoryLock::take(int directory, const std::string& shown) {
     if (::fstat(directory, &status) != 0) {
         throw_disk_error(errno, "cannot lock the directory of " + shown);
     }
-    const DirectoryKey key{status.st_dev, status.st_ino};
+    const FileId key{status.st_dev, status.st_ino};
     const std::lock_guard guard(held_mutex);
     auto& held = held_directories();
     if (const auto found = held.find(key); found != held.end()) {
@@ -102,20 +100,18 @@ void DirectoryLock::take(int directory, const std::string& shown) {
         }
         held.emplace(key, HeldDirectory{std::move(readable), 1});
     }
-    device_ = key.first;
-    inode_ = key.second;
+    directory_ = key;
     held_ = true;
 }
 
 DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept
-    : device_(other.device_), inode_(other.inode_), held_(std::exchange(other.held_, false)),
+    : directory_(other.directory_), held_(std::exchange(other.held_, false)),
       held_before_(other.held_before_) {}
 
 DirectoryLock& DirectoryLock::operator=(DirectoryLock&& other) noexcept {
     if (this != &other) {
         give_up();
-        device_ = other.device_;
-        inode_ = other.inode_;
+        directory_ = other.directory_;
         held_ = std::exchange(other.held_, false);
         held_before_ = other.held_before_;
     }
@@ -132,7 +128,7 @@ void DirectoryLock::give_up() {
     }
     const std::lock_guard guard(held_mutex);
     auto& held = held_directories();
-    const auto found = held.find({device_, inode_});
+    const auto found = held.find(directory_);
     if (found != held.end() && --found->second.holders == 0) {
         held.erase(found);
     }

@@ -14,10 +14,9 @@
 #pragma once
 
 #include "standutl/host/drive_path.h"
+#include "standutl/host/file_id.h"
 
 #include <string>
-#include <sys/types.h>
-#include <utility>
 
 namespace standutl {
 
@@ -37,7 +36,7 @@ public:
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
     // The directory locked (its device and inode).
-    std::pair<dev_t, ino_t> directory_id() const { return {device_, inode_}; }
+    FileId directory_id() const { return directory_; }
     // True when this run held the lock already as this holder took it: what was looked at in
     // the directory just before was looked at under the lock.
     bool held_before() const { return held_before_; }
@@ -46,8 +45,7 @@ private:
     void take(int directory, const std::string& shown);
     void give_up();
 
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
+    FileId directory_{};
     bool held_ = false;
     bool held_before_ = false;
 };

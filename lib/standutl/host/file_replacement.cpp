@@ -11,7 +11,6 @@
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace standutl {
@@ -117,8 +116,6 @@ struct KnownStart {
     std::string first_bytes;
 };
 
-using FileId = std::pair<dev_t, ino_t>;
-
 // Enough for the files of a batch between the read of each and its write; beyond, all that is
 // known is forgotten, and those files are read again.
 constexpr std::size_t most_known_starts = 4096;
@@ -167,19 +164,17 @@ bool old_file_begins_with(const std::optional<struct stat>& old_file, int direct
            first == start;
 }
 
-using DirectoryId = std::pair<dev_t, ino_t>;
-
 std::mutex shared_mutex;
 
-std::map<DirectoryId, std::weak_ptr<const Descriptor>>& shared_directories() {
-    static std::map<DirectoryId, std::weak_ptr<const Descriptor>> shared;
+std::map<FileId, std::weak_ptr<const Descriptor>>& shared_directories() {
+    static std::map<FileId, std::weak_ptr<const Descriptor>> shared;
     return shared;
 }
 
 // The directory's descriptor that the pending files there share: the one already open for the
 // same directory (its device and inode, which no other directory has while it is open), or the
 // one just found. Its entry goes with the last file that holds it.
-std::shared_ptr<const Descriptor> shared_directory(Descriptor found, DirectoryId id) {
+std::shared_ptr<const Descriptor> shared_directory(Descriptor found, FileId id) {
     const std::lock_guard guard(shared_mutex);
     std::weak_ptr<const Descriptor>& entry = shared_directories()[id];
     if (std::shared_ptr<const Descriptor> open = entry.lock()) {
@@ -247,8 +242,7 @@ PendingFile::PendingFile(const DrivePath& path, std::string_view bytes, Flush fl
         throw_disk_error(ENAMETOOLONG, cannot_write(shown_));
     }
     // The temporary file lies in the directory, on its file system.
-    std::tie(device_, directory_inode_) = lock_->directory_id();
-    directory_ = shared_directory(std::move(place.directory), {device_, directory_inode_});
+    directory_ = shared_directory(std::move(place.directory), lock_->directory_id());
     name_ = std::move(place.name);
     const int directory = directory_->get();
     const bool keeps_start = old_file_begins_with(old_file, directory, name_, kept_start);
@@ -323,7 +317,7 @@ void put_in_place_together(const std::vector<std::unique_ptr<PendingFile>>& file
     for (const auto& pending : files) {
         pending->put_in_place();
     }
-    std::set<std::pair<dev_t, ino_t>> directories;
+    std::set<FileId> directories;
     for (const auto& pending : files) {
         if (directories.insert(pending->directory_id()).second) {
             pending->flush_directory();

@@ -19,6 +19,7 @@
 
 #include "standutl/host/directory_lock.h"
 #include "standutl/host/drive_path.h"
+#include "standutl/host/file_id.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +28,6 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <utility>
 #include <vector>
 
 namespace standutl {
@@ -52,14 +52,14 @@ public:
     // file on it lasting. Throws DiskError.
     void flush_file_system() const;
     // The file system the temporary file is on.
-    dev_t device() const { return device_; }
+    dev_t device() const { return lock_->directory_id().first; }
     // Renames the temporary file over the file. Throws DiskError; the old file then stands.
     void put_in_place();
     // After the rename: flushes the directory that holds the file, so that the rename lasts too.
     // A failure here is ignored: the new file is in place, and nothing is left to put right.
     void flush_directory() const;
     // The directory the file lies in (its device and inode), to flush each directory once.
-    std::pair<dev_t, ino_t> directory_id() const { return {device_, directory_inode_}; }
+    FileId directory_id() const { return lock_->directory_id(); }
     // The file as messages name it (its host path).
     const std::filesystem::path& shown() const { return shown_; }
 
@@ -69,9 +69,7 @@ private:
     std::string name_;                            // the file's name there
     std::optional<DirectoryLock> lock_;
     std::string temporary_;
-    dev_t device_ = 0;
-    ino_t directory_inode_ = 0;
-    std::optional<std::pair<dev_t, ino_t>> old_file_id_; // the file renamed over, if one stood
+    std::optional<FileId> old_file_id_; // the file renamed over, if one stood
     bool in_place_ = false;
 };
 
