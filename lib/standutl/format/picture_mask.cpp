@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -242,26 +241,25 @@ struct MaskTextHash {
 // cache starts again when it grows past any program's own.
 constexpr std::size_t most_cached_masks = 512;
 
-// Shared, so that a clearing of the cache leaves the tokens in use standing.
-std::shared_ptr<const std::vector<Token>> tokens_of(std::string_view mask) {
-    using Parsed = std::shared_ptr<const std::vector<Token>>;
-    thread_local std::unordered_map<std::string, Parsed, MaskTextHash, std::equal_to<>> parsed;
+// The tokens stand until the cache is cleared (a rehash moves no entry), which only the next call
+// of format_using on the thread can do: format_using must not nest (nothing it calls formats
+// through a mask).
+const std::vector<Token>& tokens_of(std::string_view mask) {
+    thread_local std::unordered_map<std::string, std::vector<Token>, MaskTextHash, std::equal_to<>>
+        parsed;
     if (const auto found = parsed.find(mask); found != parsed.end()) {
         return found->second;
     }
     if (parsed.size() >= most_cached_masks) {
         parsed.clear();
     }
-    auto tokens = std::make_shared<const std::vector<Token>>(parse_mask(mask));
-    parsed.emplace(std::string(mask), tokens);
-    return tokens;
+    return parsed.emplace(std::string(mask), parse_mask(mask)).first->second;
 }
 
 } // namespace
 
 std::string format_using(std::string_view mask, std::span<const MaskValue> values) {
-    const std::shared_ptr<const std::vector<Token>> parsed = tokens_of(mask);
-    const std::vector<Token>& tokens = *parsed;
+    const std::vector<Token>& tokens = tokens_of(mask);
     const bool has_field = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return !std::holds_alternative<Literal>(t);
     });
