@@ -129,13 +129,17 @@ void choose_utf8_locale() {
     }
 }
 
+// The terminal's string for a capability; nullptr when it has none (absent or cancelled) or the
+// name is no string capability.
+const char* terminal_string(const char* capability) {
+    const char* text = tigetstr(capability);
+    return text != reinterpret_cast<char*>(-1) ? text : nullptr;
+}
+
 // The terminal's control string for a capability; empty when it has none.
 std::string control_string(const char* capability) {
-    const char* text = tigetstr(capability);
-    if (text == nullptr || text == reinterpret_cast<char*>(-1)) {
-        return {};
-    }
-    return text;
+    const char* text = terminal_string(capability);
+    return text != nullptr ? text : "";
 }
 
 std::string with_parameters(const std::string& control, int first, int second = 0) {
@@ -266,8 +270,7 @@ TerminalConsole::TerminalConsole() {
 // A known type that cannot move the cursor to a cell (TERM=dumb, a printing terminal) would get
 // a screen of run-on text: it is refused like an unknown type, saying what it lacks.
 void TerminalConsole::refuse_terminal_that_cannot_place_the_cursor() {
-    const char* cursor_address = tigetstr("cup");
-    if (cursor_address != nullptr && cursor_address != reinterpret_cast<char*>(-1)) {
+    if (terminal_string("cup") != nullptr) {
         return;
     }
     const std::string type = termname() != nullptr ? termname() : "";
@@ -372,16 +375,14 @@ void TerminalConsole::set_up_painter() {
     codes.insert_character = control_string("ich1");
     codes.enter_insert = control_string("smir");
     codes.exit_insert = control_string("rmir");
-    const char* off = tigetstr("sgr0");
-    attributes_off = off != reinterpret_cast<char*>(-1) ? off : nullptr;
+    attributes_off = terminal_string("sgr0");
     painter_.emplace(std::move(codes), renditions());
 }
 
 void TerminalConsole::bind_modified_keys() {
     int own_code = first_own_key_code;
     for (const ModifiedKey& key : modified_keys) {
-        const char* sequence = tigetstr(key.capability);
-        if (sequence != nullptr && sequence != reinterpret_cast<char*>(-1)) {
+        if (const char* sequence = terminal_string(key.capability)) {
             const int code = key_defined(sequence);
             if (code > 0) {
                 modified_keys_[code] = key.scan;
