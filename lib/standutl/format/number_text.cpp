@@ -345,7 +345,7 @@ double round7(double value) {
     if (!std::isfinite(value) || value == 0.0) {
         return value;
     }
-    if (std::fabs(value) < 1e7 && value == std::floor(value)) {
+    if (is_small_whole(std::fabs(value))) {
         return value; // a whole number of at most seven digits is its own 7-digit form
     }
     char buffer[32];
