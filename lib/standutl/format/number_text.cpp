@@ -203,6 +203,11 @@ bool read_small_whole(std::string_view text, float& value) {
     return true;
 }
 
+// Besides E, the letter that may mark a number's exponent ("1.5D3"); the C library reads only E.
+bool is_d_exponent(char c) {
+    return c == 'D' || c == 'd';
+}
+
 // A numeric prefix of ordinary length read as the nearest float, as strtof reads it, put in
 // `value`; false when it is long, or out of the floats' range either way (too large, or below
 // the normal floats), where the C library's reading decides.
@@ -213,7 +218,7 @@ bool read_in_range(std::string_view number, float& value) {
     }
     std::size_t length = 0;
     for (const char c : number) {
-        spelt[length++] = c == 'D' || c == 'd' ? 'E' : c;
+        spelt[length++] = is_d_exponent(c) ? 'E' : c;
     }
     const char* first = spelt[0] == '+' ? spelt + 1 : spelt; // from_chars takes no plus sign
     float read = 0.0f;
@@ -226,14 +231,15 @@ bool read_in_range(std::string_view number, float& value) {
     return true;
 }
 
-double parse_prefix(std::string_view number) {
+// The number with a D (or d) of its exponent spelt E, for the C library.
+std::string with_e_exponent(std::string_view number) {
     std::string text(number);
-    for (char& c : text) {
-        if (c == 'D' || c == 'd') {
-            c = 'E';
-        }
-    }
-    const double value = std::strtod(text.c_str(), nullptr);
+    std::replace_if(text.begin(), text.end(), is_d_exponent, 'E');
+    return text;
+}
+
+double parse_prefix(std::string_view number) {
+    const double value = std::strtod(with_e_exponent(number).c_str(), nullptr);
     return std::isfinite(value) ? value : 0.0;
 }
 
@@ -397,13 +403,7 @@ std::optional<float> numeric_value_float(std::string_view text) {
     if (read_in_range(number, value)) {
         return value;
     }
-    std::string spelt(number);
-    for (char& c : spelt) {
-        if (c == 'D' || c == 'd') {
-            c = 'E';
-        }
-    }
-    value = std::strtof(spelt.c_str(), nullptr);
+    value = std::strtof(with_e_exponent(number).c_str(), nullptr);
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
@@ -426,13 +426,7 @@ std::optional<double> parse_typed_number(std::string_view answer) {
     if (numeric_prefix_length(trimmed) != trimmed.size()) {
         return std::nullopt;
     }
-    std::string text(trimmed);
-    for (char& c : text) {
-        if (c == 'D' || c == 'd') {
-            c = 'E';
-        }
-    }
-    const double value = std::strtod(text.c_str(), nullptr);
+    const double value = std::strtod(with_e_exponent(trimmed).c_str(), nullptr);
     if (!std::isfinite(value)) {
         return std::nullopt; // too large to hold
     }
