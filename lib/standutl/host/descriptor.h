@@ -1,7 +1,8 @@
 // An open file descriptor of the host, closed when it goes: a file, or a directory that the file
-// layer works in by its descriptor.
+// layer works in by its descriptor. And the writing of bytes whole to a descriptor.
 #pragma once
 
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -39,5 +40,9 @@ private:
 
     int descriptor_ = -1;
 };
+
+// Writes all the bytes, however many writes that takes (a write cut short by a signal is made
+// again). False when a write fails or takes nothing: what follows in the bytes is not written.
+bool write_whole(int descriptor, std::string_view bytes);
 
 } // namespace standutl

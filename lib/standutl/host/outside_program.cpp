@@ -1,6 +1,7 @@
 #include "standutl/host/outside_program.h"
 
 #include "standutl/format/text_util.h"
+#include "standutl/host/descriptor.h"
 #include "standutl/screen/console.h"
 
 #include <cerrno>
@@ -163,18 +164,7 @@ ProgramOutcome SpawningRunner::run_with_input(const std::vector<std::string>& ar
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, &old_pipe);
-    bool written = true;
-    while (!input.empty()) {
-        const ssize_t count = ::write(pipe_ends[1], input.data(), input.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            written = false;
-            break;
-        }
-        input.remove_prefix(static_cast<std::size_t>(count));
-    }
+    const bool written = write_whole(pipe_ends[1], input);
     ::close(pipe_ends[1]);
     sigaction(SIGPIPE, &old_pipe, nullptr);
     ProgramOutcome outcome = wait_for(child, argv[0]);

@@ -1,6 +1,7 @@
 #include "standutl/screen/terminal_console.h"
 
 #include "standutl/format/cp437.h"
+#include "standutl/host/descriptor.h"
 #include "standutl/program_flow.h"
 #include "standutl/screen/keys.h"
 
@@ -153,16 +154,7 @@ bool has_flag(const char* capability) {
 
 // Writes the bytes whole; a terminal that has gone takes nothing more.
 void write_to_terminal(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    write_whole(STDOUT_FILENO, bytes);
 }
 
 // The curses colour of a console colour: the order of blue/red and cyan/brown differs.
