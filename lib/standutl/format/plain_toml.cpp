@@ -99,11 +99,11 @@ public:
         while (!at_end()) {
             skip_blanks();
             if (peek() == '[') {
-                current = &header(root);
+                current = &header();
             } else if (is_bare_key_char(peek())) {
                 key_value(*current);
                 if (current == &root && take_ != nullptr) {
-                    hand_over(root);
+                    hand_over();
                 }
             }
             end_line();
@@ -116,11 +116,11 @@ private:
 
     // The top level's entry just read (its only one, as the ones before were handed over, and no
     // header has come yet) to the taker; its key is kept to refuse it a second time.
-    void hand_over(toml::table& root) {
-        const auto entry = root.begin();
+    void hand_over() {
+        const auto entry = root_->begin();
         (*take_)(entry->first, entry->second);
         taken_keys_.emplace_back(entry->first.str());
-        root.erase(entry);
+        root_->erase(entry);
     }
 
     bool was_taken(std::string_view key) const {
@@ -233,7 +233,7 @@ private:
     }
 
     // "[name]" or "[[name]]": the table that the lines after it fill.
-    toml::table& header(toml::table& root) {
+    toml::table& header() {
         const bool array_of_tables = peek(1) == '[';
         at_ += array_of_tables ? 2 : 1;
         skip_blanks();
@@ -245,20 +245,20 @@ private:
         expect(']');
         if (array_of_tables) {
             expect(']');
-            return next_table_of_array(root, std::move(name));
+            return next_table_of_array(std::move(name));
         }
-        auto [place, inserted] = root.insert(std::move(name), toml::table{});
+        auto [place, inserted] = root_->insert(std::move(name), toml::table{});
         if (!inserted) {
             not_plain(); // defined before
         }
         return *place->second.as_table();
     }
 
-    toml::table& next_table_of_array(toml::table& root, toml::key&& name) {
+    toml::table& next_table_of_array(toml::key&& name) {
         toml::array* tables = nullptr;
-        const auto found = root.find(name.str());
-        if (found == root.end()) {
-            auto place = root.insert(std::move(name), toml::array{}).first;
+        const auto found = root_->find(name.str());
+        if (found == root_->end()) {
+            auto place = root_->insert(std::move(name), toml::array{}).first;
             arrays_of_tables_.push_back(place->first.str());
             tables = place->second.as_array();
         } else if (is_array_of_tables(found->first.str())) {
@@ -531,7 +531,7 @@ private:
     toml::source_path_ptr path_;
     int depth_ = 0;
     const TopLevelTaker* take_;
-    const toml::table* root_ = nullptr;
+    toml::table* root_ = nullptr; // the document's, while document() builds it
     std::vector<std::string> taken_keys_;
     // The keys of the root made by "[[name]]", which a later "[[name]]" adds a table to.
     std::vector<std::string_view> arrays_of_tables_;
