@@ -1,6 +1,7 @@
-// A quick reader of plain TOML: the form the project's own files are written in (the catalogue,
-// the hand-over state). toml++ builds a document at some three hundred instructions a byte, which
-// was most of a profile's start-up; this reader builds the same toml::table in a single pass.
+// A quick reader of plain TOML: the form the project's own files are written in. The catalogue is
+// read through it; the hand-over state is read with toml::parse. toml++ builds a document at some
+// three hundred instructions a byte, which was most of a profile's start-up; this reader builds
+// the same toml::table in a single pass.
 //
 // Plain TOML is: comments, blank lines, bare keys (no dots, no quotes), `[table]` and
 // `[[array of tables]]` headers of one bare key, and as values basic and literal strings of one
