@@ -48,22 +48,15 @@ public:
     // design starts from the catalogue as it was read.
     Loaded load(const fs::path& design_file) {
         Loaded result{std::nullopt, catalogue_, {}, {}, {}};
-        std::vector<std::string> lines;
-        try {
-            lines = standutl::read_text_lines(design_file).lines;
-        } catch (const standutl::DiskError& error) {
-            result.message = error.what();
-            return result;
-        }
-        run_.host().drives().map('A', standutl::directory_of(design_file));
         DesignRecord design = stand_in_design();
         const LoadOutcome loaded =
-            load_design_lines(calculation_, design, result.catalogue, lines, design_file.string());
+            load_host_design(calculation_, design, result.catalogue, design_file);
         result.warnings = loaded.warnings;
         if (!loaded.loaded) {
             result.message = loaded.message;
             return result;
         }
+        run_.host().drives().map('A', standutl::directory_of(design_file));
         try {
             DirectSaveFiles beside(run_.context());
             const std::optional<std::vector<std::string>> notes = beside.read_if_present(

@@ -24,6 +24,17 @@ std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::
     }
 }
 
+LoadOutcome load_host_design(CalculationProgress& progress, DesignRecord& design,
+                             Catalogue& catalogue, const std::filesystem::path& design_file) {
+    std::vector<std::string> lines;
+    try {
+        lines = standutl::read_text_lines(design_file).lines;
+    } catch (const standutl::DiskError& error) {
+        return {false, error.what(), {}};
+    }
+    return load_design_lines(progress, design, catalogue, lines, design_file.string());
+}
+
 std::optional<CommandDesign> load_command_design(const std::filesystem::path& catalogue_file,
                                                  const std::filesystem::path& design_file,
                                                  DesignRecord design, std::ostream& errors) {
@@ -31,16 +42,8 @@ std::optional<CommandDesign> load_command_design(const std::filesystem::path& ca
     if (!catalogue) {
         return std::nullopt;
     }
-    std::vector<std::string> lines;
-    try {
-        lines = standutl::read_text_lines(design_file).lines;
-    } catch (const standutl::DiskError& error) {
-        errors << program_prefix << error.what() << '\n';
-        return std::nullopt;
-    }
     SilentCalculation silent;
-    const LoadOutcome loaded =
-        load_design_lines(silent, design, *catalogue, lines, design_file.string());
+    const LoadOutcome loaded = load_host_design(silent, design, *catalogue, design_file);
     if (!loaded.loaded) {
         errors << program_prefix << loaded.message << '\n';
         return std::nullopt;

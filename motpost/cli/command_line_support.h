@@ -3,6 +3,8 @@
 // settings of a run that reads none.
 #pragma once
 
+#include "motpost/files/design_loading.h"
+#include "motpost/model/calculation_progress.h"
 #include "motpost/model/design_record.h"
 #include "standutl/host/environment.h"
 
@@ -21,6 +23,11 @@ std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::
 
 // A design fresh from the stand-in main design program, as a save from it would find it.
 DesignRecord stand_in_design();
+
+// The design file at a host path loaded over `design` as a load does it; a file that cannot be
+// read is not loaded, with the disk's message.
+LoadOutcome load_host_design(CalculationProgress& progress, DesignRecord& design,
+                             Catalogue& catalogue, const std::filesystem::path& design_file);
 
 // What a command-line mode works on: the catalogue and a design file's design.
 struct CommandDesign {
