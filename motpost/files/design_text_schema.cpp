@@ -264,10 +264,6 @@ std::vector<ComputedField> every_computed_field() {
     return fields;
 }
 
-int chosen_drive(const DesignRecord& design) {
-    return table_index(design.slot(slot::drive).value1);
-}
-
 } // namespace
 
 std::span<const Group> groups() {
@@ -329,7 +325,7 @@ std::string entry_key(FieldId field) {
 }
 
 bool applies(When when, const DesignRecord& design) {
-    const int type = chosen_drive(design);
+    const int type = design.drive_type();
     const bool vehicle = design.craft_class() == craft::vehicle;
     switch (when) {
     case When::always:

@@ -139,7 +139,7 @@ float drive_speed(Pass& pass, int type, float weight, float& x) {
 void calculate_road_speed(Pass& pass) {
     pass.heading("    Road speed");
     DesignRecord& design = pass.design;
-    const int type = chosen_drive_type(design);
+    const int type = design.drive_type();
     const float weight = design.used_weight;
     pass.last_speed_argument = 0;
     // A craft with no weight to move has no speed to show.
