@@ -247,7 +247,7 @@ void armour_by_face(ProfileText& out, const DesignRecord& design, const Catalogu
 }
 
 const SlotRecord& power_plant_of(const DesignRecord& design, const Catalogue& catalogue) {
-    return catalogue.power_plant_types.at(table_index(design[field::plant_type]));
+    return chosen_entry(catalogue.power_plant_types, design, field::plant_type);
 }
 
 // 7. The power plant and the extended endurance.
@@ -485,8 +485,8 @@ constexpr std::array<std::pair<int, std::string_view>, 3> displays = {{
 // 19. The computer, the panels, the displays and the environment.
 void control(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
     const SlotRecord& computer =
-        catalogue.computer_models.at(table_index(design[field::computer_model]));
-    const SlotRecord& panel = catalogue.panel_types.at(table_index(design[field::panel_type]));
+        chosen_entry(catalogue.computer_models, design, field::computer_model);
+    const SlotRecord& panel = chosen_entry(catalogue.panel_types, design, field::panel_type);
     out.label("CONTROL:");
     out.line("Computer=" + trimmed(computer.name) + " x" + list(design[field::computers]) +
              "  Panel=" + fit_width(panel.name, slot_name_width) + "x" +
