@@ -21,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void tell_warnings(const std::vector<std::string>& warnings, std::ostream& errors) {
-    for (const std::string& warning : warnings) {
-        errors << program_prefix << "warning: " << warning << '\n';
-    }
-}
-
 // A message of the save names the design by its name on drive A; the user knows the host path.
 std::string with_host_path(std::string message, const std::string& dos_name,
                            const fs::path& host_path) {

@@ -81,8 +81,9 @@ private:
     standutl::QuietRun run_;
 };
 
-void tell_warnings(std::ostream& errors, const std::string& file,
-                   const std::vector<std::string>& warnings) {
+// The warnings of a design's load, each naming its file: the fleet tells those of many designs.
+void tell_file_warnings(std::ostream& errors, const std::string& file,
+                        const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings) {
         errors << program_prefix << "warning: " << file << ": " << standutl::cp437::to_utf8(warning)
                << '\n';
@@ -254,7 +255,7 @@ int print_card(const fs::path& catalogue_file, const fs::path& design_file, stan
     }
     DesignLoader loader(*catalogue, clock);
     DesignLoader::Loaded loaded = loader.load(design_file);
-    tell_warnings(errors, design_file.string(), loaded.warnings);
+    tell_file_warnings(errors, design_file.string(), loaded.warnings);
     if (!loaded.design) {
         errors << program_prefix << standutl::cp437::to_utf8(loaded.message) << '\n';
         return 2;
@@ -299,7 +300,7 @@ int write_fleet(const FleetRequest& request, standutl::Clock& clock, std::ostrea
     WrittenCounts counts;
     for (std::size_t index = 0; index < made.size(); ++index) {
         const std::string shown = designs[index].file.string();
-        tell_warnings(errors, shown, made[index].warnings);
+        tell_file_warnings(errors, shown, made[index].warnings);
         if (!made[index].entry) {
             const std::string reason = without_file_name(made[index].failure, shown);
             errors << program_prefix << shown << ": " << reason << '\n';

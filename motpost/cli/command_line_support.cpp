@@ -10,13 +10,17 @@
 
 namespace motpost {
 
+void tell_warnings(const std::vector<std::string>& warnings, std::ostream& errors) {
+    for (const std::string& warning : warnings) {
+        errors << program_prefix << "warning: " << warning << '\n';
+    }
+}
+
 std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::ostream& errors) {
     try {
         std::vector<std::string> warnings;
         Catalogue catalogue = read_catalogue_file(file, warnings);
-        for (const std::string& warning : warnings) {
-            errors << program_prefix << "warning: " << warning << '\n';
-        }
+        tell_warnings(warnings, errors);
         return catalogue;
     } catch (const CatalogueError& error) {
         errors << program_prefix << error.what() << '\n';
@@ -48,9 +52,7 @@ std::optional<CommandDesign> load_command_design(const std::filesystem::path& ca
         errors << program_prefix << loaded.message << '\n';
         return std::nullopt;
     }
-    for (const std::string& warning : loaded.warnings) {
-        errors << program_prefix << "warning: " << warning << '\n';
-    }
+    tell_warnings(loaded.warnings, errors);
     return CommandDesign{std::move(*catalogue), std::move(design)};
 }
 

@@ -11,11 +11,16 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace motpost {
 
 inline constexpr std::string_view program_prefix = "motpost: ";
+
+// Each warning on `errors`, a line each after the program's name.
+void tell_warnings(const std::vector<std::string>& warnings, std::ostream& errors);
 
 // The catalogue of the file, with a warning on `errors` for each key of it that the program does
 // not know; or nothing after the message on `errors`.
