@@ -10,7 +10,6 @@
 #include "motpost/motpost_options.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
-#include "standutl/host/text_file.h"
 #include "standutl/quiet_run.h"
 
 #include <cstdio>
