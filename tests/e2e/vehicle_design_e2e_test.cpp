@@ -24,10 +24,8 @@ std::vector<std::string> header_rows(const TmuxSession& session) {
 struct DesigningVehicles : ::testing::Test {
     DesigningVehicles() {
         options.directory = drive_a.path();
-        // The recovery file of a design stopped unsaved goes to a state directory of the test's.
         options.environment = {{"DRIVE_A", drive_a.path().string()},
-                               {"XDG_RUNTIME_DIR", runtime.path().string()},
-                               {"XDG_STATE_HOME", state_home.path().string()}};
+                               {"XDG_RUNTIME_DIR", runtime.path().string()}};
     }
 
     // Opens a group screen from the design menu.
@@ -97,7 +95,6 @@ struct DesigningVehicles : ::testing::Test {
 
     testing_support::TempDir drive_a;
     testing_support::TempDir runtime;
-    testing_support::TempDir state_home;
     SessionOptions options;
 };
 

@@ -58,17 +58,14 @@ struct VehiclePrograms : ::testing::Test {
         fs::copy(fs::path(SAMPLE_DATA_DIR) / "designs", drive_a.path(),
                  fs::copy_options::recursive);
         options.directory = drive_a.path();
-        // The recovery file of a design stopped unsaved goes to a state directory of the test's.
         options.environment = {{"DRIVE_A", drive_a.path().string()},
-                               {"XDG_RUNTIME_DIR", runtime.path().string()},
-                               {"XDG_STATE_HOME", state_home.path().string()}};
+                               {"XDG_RUNTIME_DIR", runtime.path().string()}};
     }
 
     bool state_files_left() const { return !fs::is_empty(runtime.path()); }
 
     testing_support::TempDir drive_a;
     testing_support::TempDir runtime;
-    testing_support::TempDir state_home;
     SessionOptions options;
 };
 
