@@ -2,6 +2,7 @@
 
 #include "motpost/files/design_json.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
@@ -352,9 +353,9 @@ bool applies(When when, const DesignRecord& design) {
     case When::lift_given:
         return !is_engine(type) && !is_rotor(type);
     case When::armour_overall:
-        return design.slot(slot::armour).value3 != 1;
+        return design[field::armour_by_face] != 1;
     case When::armour_by_face:
-        return design.slot(slot::armour).value3 == 1;
+        return design[field::armour_by_face] == 1;
     }
     return false;
 }
