@@ -7,6 +7,7 @@
 #include "standutl/format/text_util.h"
 #include "temp_dir.h"
 #include "tmux_session.h"
+#include "vehicle_session.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -32,12 +33,6 @@ std::string wrapped_motoria(const std::string& design) {
 std::vector<std::string> header_rows(const TmuxSession& session) {
     const std::vector<std::string> rows = session.rows();
     return {rows.begin(), rows.begin() + 4};
-}
-
-// From the design menu to the post-design menu.
-void hand_to_post_design(TmuxSession& session) {
-    ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
-    session.send_keys({"p"});
 }
 
 bool any_row_holds(const TmuxSession& session, const std::vector<std::string>& parts) {
