@@ -40,7 +40,7 @@ public:
         std::optional<DesignRecord> design;
         Catalogue catalogue; // as the load left it
         std::vector<std::string> notes;
-        std::string message; // why it was not loaded
+        std::string message; // why it was not loaded, in UTF-8
         std::vector<std::string> warnings;
     };
 
@@ -158,7 +158,7 @@ MadeCard make_card(DesignLoader& loader, const FleetDesign& design, const fs::pa
     MadeCard made;
     made.warnings = std::move(loaded.warnings);
     if (!loaded.design) {
-        made.failure = standutl::cp437::to_utf8(loaded.message);
+        made.failure = std::move(loaded.message);
         return made;
     }
     std::string page =
@@ -257,7 +257,7 @@ int print_card(const fs::path& catalogue_file, const fs::path& design_file, stan
     DesignLoader::Loaded loaded = loader.load(design_file);
     tell_file_warnings(errors, design_file.string(), loaded.warnings);
     if (!loaded.design) {
-        errors << program_prefix << standutl::cp437::to_utf8(loaded.message) << '\n';
+        errors << program_prefix << loaded.message << '\n';
         return 2;
     }
     output << design_card_html(

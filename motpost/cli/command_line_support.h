@@ -30,7 +30,10 @@ std::optional<Catalogue> read_catalogue(const std::filesystem::path& file, std::
 DesignRecord stand_in_design();
 
 // The design file at a host path loaded over `design` as a load does it; a file that cannot be
-// read is not loaded, with the disk's message.
+// read is not loaded, with the disk's message. The design remembers its file as the programs show
+// host names, in their own characters. The message is in UTF-8, for the error stream as it is:
+// the file named as the user gave it, the lines of the file that it quotes turned from the
+// program's characters.
 LoadOutcome load_host_design(CalculationProgress& progress, DesignRecord& design,
                              Catalogue& catalogue, const std::filesystem::path& design_file);
 
