@@ -4,13 +4,13 @@
 // samples: each with a name of its own and an armour of its own). "first_run" writes every page
 // into an empty directory; "rerun" finds every page as it would write it and writes none. Wall
 // time, with a worker per core; the time per design should not grow with the fleet.
-#include "bench_directory.h"
 #include "motpost/cli/command_line_pages.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_file.h"
 #include "motpost/model/design_reset.h"
 #include "standutl/format/text_util.h"
 #include "standutl/testing/fixed_clock.h"
+#include "temp_dir.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -52,15 +52,15 @@ void fill_directory(const fs::path& directory, int count) {
     }
 }
 
-motpost::FleetRequest request_for(const BenchDirectory& designs, const fs::path& output) {
+motpost::FleetRequest request_for(const testing_support::TempDir& designs, const fs::path& output) {
     return {catalogue_file, {designs.path()}, output, 0, false};
 }
 
 void fleet_first_run(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory designs("fleet-bench");
+    testing_support::TempDir designs;
     fill_directory(designs.path(), count);
-    const BenchDirectory output("fleet-bench");
+    const testing_support::TempDir output;
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     int run = 0;
     for (auto _ : state) {
@@ -80,9 +80,9 @@ void fleet_first_run(benchmark::State& state) {
 
 void fleet_rerun(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory designs("fleet-bench");
+    testing_support::TempDir designs;
     fill_directory(designs.path(), count);
-    const BenchDirectory output("fleet-bench");
+    const testing_support::TempDir output;
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     std::ostringstream first;
     motpost::write_fleet(request_for(designs, output.path()), clock, first, first);

@@ -2,13 +2,13 @@
 // recalculated and saved with its profile and description, the files flushed to the disk and
 // put in place, over generated directories of 100, 500 and 2,000 designs. The time per design
 // should not grow with the directory.
-#include "bench_directory.h"
 #include "motpost/cli/command_line_batch.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_file.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/text_file.h"
 #include "standutl/testing/fixed_clock.h"
+#include "temp_dir.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -49,7 +49,7 @@ void fill_directory(const fs::path& directory, int count) {
 
 void resave_a_directory(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchDirectory directory("resave-bench");
+    testing_support::TempDir directory;
     fill_directory(directory.path(), count);
     standutl::FixedClock clock{45123.45, "12-31-2026"};
     for (auto _ : state) {

@@ -111,7 +111,7 @@ void change_class(motpost::DesignRecord& design, int craft_class) {
             configuration.name = standutl::fit_width("Unstreamlined", motpost::slot_name_width);
         }
     }
-    const int drive = motpost::table_index(design[field::drive_type]);
+    const int drive = design.drive_type();
     if (drive != 0 && !drive_types_of(craft_class).contains(drive)) {
         clear_slot(design, slot::drive);
         design.available_lift = 0;

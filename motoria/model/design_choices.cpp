@@ -338,7 +338,7 @@ constexpr int sized_drive_first = 11;
 constexpr int sized_drive_last = 13;
 
 int drive_of(const motpost::DesignRecord& design) {
-    return motpost::table_index(design[field::drive_type]);
+    return design.drive_type();
 }
 
 const std::vector<std::string>& label_list(LabelFrom from, const motpost::Catalogue& catalogue) {

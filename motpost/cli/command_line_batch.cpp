@@ -1,19 +1,14 @@
 #include "motpost/cli/command_line_batch.h"
 
 #include "motpost/cli/command_line_support.h"
-#include "motpost/files/catalogue_file.h"
-#include "motpost/files/design_loading.h"
 #include "motpost/files/directory_batch.h"
 #include "motpost/files/help_sources.h"
-#include "motpost/model/design_reset.h"
 #include "motpost/motpost_options.h"
 #include "motpost/profile/profile_writer.h"
 #include "motpost/screens/batch.h"
-#include "motpost/screens/program_chain.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
 #include "standutl/host/ordered_work.h"
-#include "standutl/host/text_file.h"
 #include "standutl/quiet_run.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "motpost/motpost_options.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/disk_error.h"
-#include "standutl/host/text_file.h"
 #include "standutl/quiet_run.h"
 
 #include <cstdio>
@@ -20,12 +19,6 @@ namespace motpost {
 namespace {
 
 namespace fs = std::filesystem;
-
-void tell_warnings(const std::vector<std::string>& warnings, std::ostream& errors) {
-    for (const std::string& warning : warnings) {
-        errors << program_prefix << "warning: " << warning << '\n';
-    }
-}
 
 // A message of the save names the design by its name on drive A; the user knows the host path.
 std::string with_host_path(std::string message, const std::string& dos_name,

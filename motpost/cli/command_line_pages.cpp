@@ -40,7 +40,7 @@ public:
         std::optional<DesignRecord> design;
         Catalogue catalogue; // as the load left it
         std::vector<std::string> notes;
-        std::string message; // why it was not loaded
+        std::string message; // why it was not loaded, in UTF-8
         std::vector<std::string> warnings;
     };
 
@@ -48,22 +48,15 @@ public:
     // design starts from the catalogue as it was read.
     Loaded load(const fs::path& design_file) {
         Loaded result{std::nullopt, catalogue_, {}, {}, {}};
-        std::vector<std::string> lines;
-        try {
-            lines = standutl::read_text_lines(design_file).lines;
-        } catch (const standutl::DiskError& error) {
-            result.message = error.what();
-            return result;
-        }
-        run_.host().drives().map('A', standutl::directory_of(design_file));
         DesignRecord design = stand_in_design();
         const LoadOutcome loaded =
-            load_design_lines(calculation_, design, result.catalogue, lines, design_file.string());
+            load_host_design(calculation_, design, result.catalogue, design_file);
         result.warnings = loaded.warnings;
         if (!loaded.loaded) {
             result.message = loaded.message;
             return result;
         }
+        run_.host().drives().map('A', standutl::directory_of(design_file));
         try {
             DirectSaveFiles beside(run_.context());
             const std::optional<std::vector<std::string>> notes = beside.read_if_present(
@@ -88,8 +81,9 @@ private:
     standutl::QuietRun run_;
 };
 
-void tell_warnings(std::ostream& errors, const std::string& file,
-                   const std::vector<std::string>& warnings) {
+// The warnings of a design's load, each naming its file: the fleet tells those of many designs.
+void tell_file_warnings(std::ostream& errors, const std::string& file,
+                        const std::vector<std::string>& warnings) {
     for (const std::string& warning : warnings) {
         errors << program_prefix << "warning: " << file << ": " << standutl::cp437::to_utf8(warning)
                << '\n';
@@ -164,7 +158,7 @@ MadeCard make_card(DesignLoader& loader, const FleetDesign& design, const fs::pa
     MadeCard made;
     made.warnings = std::move(loaded.warnings);
     if (!loaded.design) {
-        made.failure = standutl::cp437::to_utf8(loaded.message);
+        made.failure = std::move(loaded.message);
         return made;
     }
     std::string page =
@@ -261,9 +255,9 @@ int print_card(const fs::path& catalogue_file, const fs::path& design_file, stan
     }
     DesignLoader loader(*catalogue, clock);
     DesignLoader::Loaded loaded = loader.load(design_file);
-    tell_warnings(errors, design_file.string(), loaded.warnings);
+    tell_file_warnings(errors, design_file.string(), loaded.warnings);
     if (!loaded.design) {
-        errors << program_prefix << standutl::cp437::to_utf8(loaded.message) << '\n';
+        errors << program_prefix << loaded.message << '\n';
         return 2;
     }
     output << design_card_html(
@@ -306,7 +300,7 @@ int write_fleet(const FleetRequest& request, standutl::Clock& clock, std::ostrea
     WrittenCounts counts;
     for (std::size_t index = 0; index < made.size(); ++index) {
         const std::string shown = designs[index].file.string();
-        tell_warnings(errors, shown, made[index].warnings);
+        tell_file_warnings(errors, shown, made[index].warnings);
         if (!made[index].entry) {
             const std::string reason = without_file_name(made[index].failure, shown);
             errors << program_prefix << shown << ": " << reason << '\n';

@@ -2,6 +2,7 @@
 
 #include "motpost/files/design_json.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
@@ -264,10 +265,6 @@ std::vector<ComputedField> every_computed_field() {
     return fields;
 }
 
-int chosen_drive(const DesignRecord& design) {
-    return table_index(design.slot(slot::drive).value1);
-}
-
 } // namespace
 
 std::span<const Group> groups() {
@@ -329,7 +326,7 @@ std::string entry_key(FieldId field) {
 }
 
 bool applies(When when, const DesignRecord& design) {
-    const int type = chosen_drive(design);
+    const int type = design.drive_type();
     const bool vehicle = design.craft_class() == craft::vehicle;
     switch (when) {
     case When::always:
@@ -356,9 +353,9 @@ bool applies(When when, const DesignRecord& design) {
     case When::lift_given:
         return !is_engine(type) && !is_rotor(type);
     case When::armour_overall:
-        return design.slot(slot::armour).value3 != 1;
+        return design[field::armour_by_face] != 1;
     case When::armour_by_face:
-        return design.slot(slot::armour).value3 == 1;
+        return design[field::armour_by_face] == 1;
     }
     return false;
 }

@@ -265,6 +265,7 @@ struct DesignRecord {
     float& operator[](DesignField field) { return slot(field.slot)[field.field]; }
     float operator[](DesignField field) const { return slot(field.slot)[field.field]; }
     int craft_class() const { return table_index(slot(slot::craft_class).value1); }
+    int drive_type() const { return table_index(slot(slot::drive).value1); }
 };
 
 } // namespace motpost

@@ -244,7 +244,7 @@ void calculate_power(Pass& pass) {
 
     // Fuel for the duration: the plant's, or the engines' own.
     const SlotRecord& drive = chosen_drive(pass);
-    const bool engines_burn_fuel = has_own_engines(chosen_drive_type(design));
+    const bool engines_burn_fuel = has_own_engines(design.drive_type());
     fuel.volume = plant_slot.volume * plant[plant_entry::fuel_per_mw_hour] * duration;
     if (engines_burn_fuel) {
         const float reduction = tl_reduction(design, drive);

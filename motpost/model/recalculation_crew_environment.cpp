@@ -55,8 +55,8 @@ void set_control_load(Pass& pass) {
     const float sensor_support = support_share(sensor_cost, design.tl);
     const float weapon_support = support_share(pass.slot(slot::weapons).cost, design.tl);
     const float computer_model = design[field::computer_model];
-    const float capacity =
-        pass.catalogue.computer_models.at(table_index(computer_model))[computer_entry::capacity];
+    const float capacity = chosen_entry(pass.catalogue.computer_models, design,
+                                        field::computer_model)[computer_entry::capacity];
 
     float handled = 0;
     float load = 0;
@@ -182,7 +182,7 @@ void calculate_environment_and_control(Pass& pass) {
     fit_environment(pass);
     pass.heading("    Computers");
     set_amounts(pass.slot(slot::computer),
-                pass.catalogue.computer_models.at(table_index(pass.design[field::computer_model])),
+                chosen_entry(pass.catalogue.computer_models, pass.design, field::computer_model),
                 1);
     // The control points and the panels they need follow in the grand totals, which know the
     // design's cost; until then the panels count nothing.
@@ -190,7 +190,7 @@ void calculate_environment_and_control(Pass& pass) {
     pass.heading("    Panels");
     pass.design[field::panels] = 0;
     set_amounts(pass.slot(slot::panels),
-                pass.catalogue.panel_types.at(table_index(pass.design[field::panel_type])), 0);
+                chosen_entry(pass.catalogue.panel_types, pass.design, field::panel_type), 0);
 }
 
 } // namespace motpost::recalc

@@ -123,8 +123,8 @@ void fit_special_capabilities(Pass& pass) {
     DesignRecord& design = pass.design;
     SlotRecord& capabilities = pass.slot(slot::special_capabilities);
     const Totals& rest = pass.before_capabilities;
-    const bool floats = rest.weight <= design.available_volume &&
-                        chosen_drive_type(design) <= drive_type::capacity_last;
+    const bool floats =
+        rest.weight <= design.available_volume && design.drive_type() <= drive_type::capacity_last;
     float volume = 0;
     float weight = 0;
     float cost = 0;
@@ -151,7 +151,7 @@ void fit_special_capabilities(Pass& pass) {
 
 void calculate_drives(Pass& pass) {
     pass.heading("    Drives");
-    const int type = chosen_drive_type(pass.design);
+    const int type = pass.design.drive_type();
     const SlotRecord& drive = chosen_drive(pass);
     SlotRecord& fitted = pass.slot(slot::drive);
     pass.design[field::top_speed] = 0;

@@ -42,12 +42,8 @@ const PoweredDriveGroup* powered_drive_group(int type) {
     return nullptr;
 }
 
-int chosen_drive_type(const DesignRecord& design) {
-    return table_index(design[field::drive_type]);
-}
-
 const SlotRecord& chosen_drive(const Pass& pass) {
-    return pass.catalogue.drive_types.at(chosen_drive_type(pass.design));
+    return pass.catalogue.drive_types.at(pass.design.drive_type());
 }
 
 float tl_reduction(const DesignRecord& design, const SlotRecord& drive) {

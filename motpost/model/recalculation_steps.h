@@ -104,8 +104,7 @@ const Row* find_row(const Row (&rows)[Rows], Key Row::*key, Key value) {
 // The group of a drive type 5-16, or null for another type.
 const PoweredDriveGroup* powered_drive_group(int type);
 
-// The drive type chosen in slot 7, and its catalogue entry (blank outside the table).
-int chosen_drive_type(const DesignRecord& design);
+// The catalogue entry of the drive type chosen in slot 7 (blank outside the table).
 const SlotRecord& chosen_drive(const Pass& pass);
 
 // The TL reduction L of an engine or rotor: 2 % for each TL the design stands above the drive's

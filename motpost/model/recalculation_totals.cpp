@@ -26,8 +26,8 @@ inline constexpr Display displays[] = {
 // The control points: the support cost over the computer's capacity, eased by the displays;
 // 1 at the least (and with a computer of no capacity).
 float control_points(const Pass& pass) {
-    const float capacity = pass.catalogue.computer_models.at(
-        table_index(pass.design[field::computer_model]))[computer_entry::capacity];
+    const float capacity = chosen_entry(pass.catalogue.computer_models, pass.design,
+                                        field::computer_model)[computer_entry::capacity];
     float points = quotient_or(pass.design.support_cost, capacity, 0);
     for (const Display& display : displays) {
         const float fitted = pass.design.slot(display.slot)[number_fitted];
@@ -48,7 +48,8 @@ void fit_panels(Pass& pass, float points) {
     const int type = table_index(pass.design[field::panel_type]);
     // A panel type of no capacity has been given 1 in the catalogue (correct_panel_capacity); one
     // outside the table counts so.
-    const SlotRecord& panel = pass.catalogue.panel_types.at(type);
+    const SlotRecord& panel =
+        chosen_entry(pass.catalogue.panel_types, pass.design, field::panel_type);
     const float capacity = panel[panel_entry::capacity] == 0 ? 1 : panel[panel_entry::capacity];
     float needed = quotient_or(points, capacity, 0);
     if (needed == 0) {
@@ -139,7 +140,7 @@ float drive_speed(Pass& pass, int type, float weight, float& x) {
 void calculate_road_speed(Pass& pass) {
     pass.heading("    Road speed");
     DesignRecord& design = pass.design;
-    const int type = chosen_drive_type(design);
+    const int type = design.drive_type();
     const float weight = design.used_weight;
     pass.last_speed_argument = 0;
     // A craft with no weight to move has no speed to show.
@@ -188,8 +189,8 @@ float agility_before_limits(const Pass& pass) {
         if (enhancement_room == 0) {
             return 0;
         }
-        const float panel_capacity = pass.catalogue.panel_types.at(
-            table_index(design[field::panel_type]))[panel_entry::capacity];
+        const float panel_capacity = chosen_entry(pass.catalogue.panel_types, design,
+                                                  field::panel_type)[panel_entry::capacity];
         return fix(design[field::top_speed] / 100 +
                    pass.last_speed_argument / enhancement_room * 100 + panel_capacity);
     }
@@ -203,7 +204,7 @@ void calculate_defence_and_agility(Pass& pass) {
     pass.heading("    DefDM & agility");
     DesignRecord& design = pass.design;
     const SlotRecord& computer =
-        pass.catalogue.computer_models.at(table_index(design[field::computer_model]));
+        chosen_entry(pass.catalogue.computer_models, design, field::computer_model);
     const float defence_dm = base_defence_dm + computer_model_number(computer.name);
     float agility = agility_before_limits(pass);
     agility = std::isnan(agility) ? 0 : std::clamp(agility, lowest_agility, highest_agility);

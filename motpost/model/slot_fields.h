@@ -53,6 +53,13 @@ inline constexpr DesignField afterburner_speed{slot::manoeuvre, &SlotRecord::val
 inline constexpr DesignField extended_endurance{slot::extended_endurance, &SlotRecord::value5};
 } // namespace field
 
+// The entry of the table that a design field chooses (a computer model, a panel type); the blank
+// entry for a choice outside the table.
+inline const SlotRecord& chosen_entry(const CatalogueTable& table, const DesignRecord& design,
+                                      DesignField field) {
+    return table.at(table_index(design[field]));
+}
+
 // The fields of the catalogue entries.
 namespace era_entry {
 inline constexpr SlotField minimum_tl = &SlotRecord::value1;

@@ -160,10 +160,6 @@ std::string damage_text(const DamageRow& row) {
 constexpr int sized_drive_first = 11;
 constexpr int sized_drive_last = 13;
 
-int chosen_drive(const DesignRecord& design) {
-    return table_index(design[field::drive_type]);
-}
-
 bool is_vehicle(const DesignRecord& design) {
     return design.craft_class() == craft::vehicle;
 }
@@ -251,7 +247,7 @@ void armour_by_face(ProfileText& out, const DesignRecord& design, const Catalogu
 }
 
 const SlotRecord& power_plant_of(const DesignRecord& design, const Catalogue& catalogue) {
-    return catalogue.power_plant_types.at(table_index(design[field::plant_type]));
+    return chosen_entry(catalogue.power_plant_types, design, field::plant_type);
 }
 
 // 7. The power plant and the extended endurance.
@@ -316,7 +312,7 @@ void thrust_and_speed(ProfileText& out, const DesignRecord& design) {
     const float capacity = design[field::drive_capacity];
     const float lift = design.available_lift;
     const float weight = design.used_weight;
-    const int type = chosen_drive(design);
+    const int type = design.drive_type();
     if (type <= drive_type::capacity_last) {
         out.line("  Thrust=" + bare(capacity) + " tons" +
                  masked("##.##g", excess_g(capacity, weight)));
@@ -489,8 +485,8 @@ constexpr std::array<std::pair<int, std::string_view>, 3> displays = {{
 // 19. The computer, the panels, the displays and the environment.
 void control(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
     const SlotRecord& computer =
-        catalogue.computer_models.at(table_index(design[field::computer_model]));
-    const SlotRecord& panel = catalogue.panel_types.at(table_index(design[field::panel_type]));
+        chosen_entry(catalogue.computer_models, design, field::computer_model);
+    const SlotRecord& panel = chosen_entry(catalogue.panel_types, design, field::panel_type);
     out.label("CONTROL:");
     out.line("Computer=" + trimmed(computer.name) + " x" + list(design[field::computers]) +
              "  Panel=" + fit_width(panel.name, slot_name_width) + "x" +
@@ -578,7 +574,7 @@ constexpr std::array<std::string_view, fuel_code::hydrogen + 1> fuel_names = {
 
 // 22. The fuel: the plant's kind, or the engines' when the drive burns its own.
 void fuel(ProfileText& out, const DesignRecord& design, const Catalogue& catalogue) {
-    const int type = chosen_drive(design);
+    const int type = design.drive_type();
     const float kind = has_own_engines(type)
                            ? catalogue.drive_types.at(type)[drive_entry::fuel_kind]
                            : power_plant_of(design, catalogue)[plant_entry::fuel_kind];
@@ -650,7 +646,7 @@ void water_propulsion(ProfileText& out, const DesignRecord& design) {
     const SlotRecord& special = design.slot(slot::special_capabilities);
     const bool floats = design.used_weight - special.weight <= design.available_volume;
     if (design[field::water_propulsion] != 1 || !floats ||
-        chosen_drive(design) > drive_type::capacity_last) {
+        design.drive_type() > drive_type::capacity_last) {
         return;
     }
     float speed = design[field::top_speed] * 0.1f;

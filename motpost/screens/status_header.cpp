@@ -104,14 +104,14 @@ void draw_used(standutl::Console& console, const DesignRecord& design, const Fit
 
 // How far the thrust or capacity exceeds the used weight, in g; 0 with no used weight.
 float excess_thrust(const DesignRecord& design) {
-    const int type = table_index(design[field::drive_type]);
+    const int type = design.drive_type();
     const float thrust =
         has_own_engines(type) ? design.available_lift : design[field::drive_capacity];
     return design.used_weight == 0 ? 0 : thrust / design.used_weight - 1;
 }
 
 bool shows_excess_thrust(const DesignRecord& design) {
-    return !is_plant_driven(table_index(design[field::drive_type]));
+    return !is_plant_driven(design.drive_type());
 }
 
 void draw_rule(standutl::Console& console, const DesignRecord& design, const FitCheck& fit) {

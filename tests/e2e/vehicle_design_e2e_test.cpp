@@ -24,10 +24,8 @@ std::vector<std::string> header_rows(const TmuxSession& session) {
 struct DesigningVehicles : ::testing::Test {
     DesigningVehicles() {
         options.directory = drive_a.path();
-        // The recovery file of a design stopped unsaved goes to a state directory of the test's.
         options.environment = {{"DRIVE_A", drive_a.path().string()},
-                               {"XDG_RUNTIME_DIR", runtime.path().string()},
-                               {"XDG_STATE_HOME", state_home.path().string()}};
+                               {"XDG_RUNTIME_DIR", runtime.path().string()}};
     }
 
     // Opens a group screen from the design menu.
@@ -57,6 +55,22 @@ struct DesigningVehicles : ::testing::Test {
     static void back_to_menu(TmuxSession& session) {
         session.send_keys({"PgDn"});
         ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
+    }
+    // From the design menu: a hull of 2 tons, of the standard type; back on the menu after it.
+    static void two_ton_standard_hull(TmuxSession& session) {
+        open(session, "2", "Chassis");
+        type_value(session, "2", "Hull size (displacement tons)   2");
+        session.send_keys({"Down", "Enter"});
+        ASSERT_TRUE(session.wait_for("Choose the hull type")) << session.screen();
+        session.send_keys({"Down", "Down", "Enter"});
+        ASSERT_TRUE(session.wait_for("Standard hull")) << session.screen();
+        back_to_menu(session);
+    }
+    // From the design menu: no computer; back on the menu after it.
+    static void no_computer(TmuxSession& session) {
+        open(session, "5", "Control and environment");
+        choose(session, "Choose the computer", {}, "No computer");
+        back_to_menu(session);
     }
     // A new design of the class (0 vehicle, 1 aircraft, 2 helicopter steps to the right); the
     // question for an unsaved design answered "Yes" when asked.
@@ -97,7 +111,6 @@ struct DesigningVehicles : ::testing::Test {
 
     testing_support::TempDir drive_a;
     testing_support::TempDir runtime;
-    testing_support::TempDir state_home;
     SessionOptions options;
 };
 
@@ -120,13 +133,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     // The runabout: a vehicle of TL 8.
     // The menu started on a new design, which is given up only after the question.
     new_design(session, 0, "Runabout", "8", true);
-    open(session, "2", "Chassis");
-    type_value(session, "2", "Hull size (displacement tons)   2");
-    session.send_keys({"Down", "Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the hull type")) << session.screen();
-    session.send_keys({"Down", "Down", "Enter"});
-    ASSERT_TRUE(session.wait_for("Standard hull")) << session.screen();
-    back_to_menu(session);
+    two_ton_standard_hull(session);
 
     open(session, "3", "Power plant and fuel");
     choose(session, "Choose the power plant", {"Home"}, "Diesel engine");
@@ -146,9 +153,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     type_value(session, "5", "Capacity (tons)                 5");
     back_to_menu(session);
 
-    open(session, "5", "Control and environment");
-    choose(session, "Choose the computer", {}, "No computer");
-    back_to_menu(session);
+    no_computer(session);
 
     open(session, "6", "Crew, seats and accommodation");
     session.send_keys({"Down"});
@@ -186,13 +191,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     // The gnat: a helicopter of TL 9; the saved runabout is given up without a question.
     new_design(session, 2, "Gnat", "9");
     EXPECT_EQ(session.rows().at(0).rfind("Helicopte", 0), 0u) << session.screen();
-    open(session, "2", "Chassis");
-    type_value(session, "2", "Hull size (displacement tons)   2");
-    session.send_keys({"Down", "Enter"});
-    ASSERT_TRUE(session.wait_for("Choose the hull type")) << session.screen();
-    session.send_keys({"Down", "Down", "Enter"});
-    ASSERT_TRUE(session.wait_for("Standard hull")) << session.screen();
-    back_to_menu(session);
+    two_ton_standard_hull(session);
 
     // The reset design's fusion plant (TL E) stands above TL 9: marked, and counted.
     EXPECT_TRUE(session.wait_for("1 choice above TL 9")) << session.screen();
@@ -216,9 +215,7 @@ TEST_F(DesigningVehicles, AWheeledVehicleAndAHelicopterFromNothingToTheirProfile
     type_value(session, "2", "Rotors                          2");
     back_to_menu(session);
 
-    open(session, "5", "Control and environment");
-    choose(session, "Choose the computer", {}, "No computer");
-    back_to_menu(session);
+    no_computer(session);
 
     open(session, "6", "Crew, seats and accommodation");
     type_value(session, "2", "Cramped seat                    2");

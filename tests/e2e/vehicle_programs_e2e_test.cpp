@@ -7,6 +7,7 @@
 #include "standutl/format/text_util.h"
 #include "temp_dir.h"
 #include "tmux_session.h"
+#include "vehicle_session.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,12 +35,6 @@ std::vector<std::string> header_rows(const TmuxSession& session) {
     return {rows.begin(), rows.begin() + 4};
 }
 
-// From the design menu to the post-design menu.
-void hand_to_post_design(TmuxSession& session) {
-    ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
-    session.send_keys({"p"});
-}
-
 bool any_row_holds(const TmuxSession& session, const std::vector<std::string>& parts) {
     for (const std::string& row : session.rows()) {
         bool all = true;
@@ -58,17 +53,14 @@ struct VehiclePrograms : ::testing::Test {
         fs::copy(fs::path(SAMPLE_DATA_DIR) / "designs", drive_a.path(),
                  fs::copy_options::recursive);
         options.directory = drive_a.path();
-        // The recovery file of a design stopped unsaved goes to a state directory of the test's.
         options.environment = {{"DRIVE_A", drive_a.path().string()},
-                               {"XDG_RUNTIME_DIR", runtime.path().string()},
-                               {"XDG_STATE_HOME", state_home.path().string()}};
+                               {"XDG_RUNTIME_DIR", runtime.path().string()}};
     }
 
     bool state_files_left() const { return !fs::is_empty(runtime.path()); }
 
     testing_support::TempDir drive_a;
     testing_support::TempDir runtime;
-    testing_support::TempDir state_home;
     SessionOptions options;
 };
 

@@ -3,6 +3,7 @@
 // standard error says where, and the next start offers them back.
 #include "temp_dir.h"
 #include "tmux_session.h"
+#include "vehicle_session.h"
 
 #include <csignal>
 #include <filesystem>
@@ -138,10 +139,6 @@ struct VehicleWorkKept : ::testing::Test {
     std::string motpost_command(const fs::path& state) const {
         return terminal_checked_command(program_path("motpost"),
                                         "--state " + state.string() + " 2>" + errors().string());
-    }
-    static void hand_to_post_design(TmuxSession& session) {
-        ASSERT_TRUE(session.wait_for("Vehicle Design Menu")) << session.screen();
-        session.send_keys({"p"});
     }
     fs::path errors() const { return drive_a.path() / "errors.txt"; }
     fs::path on_a(const std::string& name) const { return drive_a.path() / name; }

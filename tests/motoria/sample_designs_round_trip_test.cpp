@@ -4,10 +4,10 @@
 #include "motoria/model/design_session.h"
 #include "motpost/files/design_saving.h"
 #include "motpost/motpost_options.h"
+#include "sample_files.h"
 #include "temp_dir.h"
 #include "test_host.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 
 const fs::path samples = fs::path(SAMPLE_DATA_DIR) / "designs";
 const fs::path shipped_catalogue = fs::path(SAMPLE_DATA_DIR) / "catalogue.toml";
-
-std::vector<std::string> sample_names() {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(samples)) {
-        if (entry.path().extension() == ".MTD") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct SampleRoundTrip : ::testing::TestWithParam<std::string> {
     // The sample opened as `motoria X.MTD` opens it, and saved under its own name.
@@ -65,7 +54,8 @@ TEST_P(SampleRoundTrip, AChangeUndoneGivesBackItsFileToo) {
               testing_support::read_file(samples / GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySample, SampleRoundTrip, ::testing::ValuesIn(sample_names()),
+INSTANTIATE_TEST_SUITE_P(EverySample, SampleRoundTrip,
+                         ::testing::ValuesIn(testing_support::sample_files(samples, ".MTD")),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });

@@ -3,6 +3,7 @@
 #include "motpost/cli/command_line_batch.h"
 #include "motpost/files/design_file.h"
 #include "restricted_files.h"
+#include "sample_files.h"
 #include "standutl/host/text_file.h"
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
@@ -54,14 +55,12 @@ CommandRun resave(const std::vector<fs::path>& directories,
     return {status, output.str(), errors.str()};
 }
 
+// The names of the sample designs without their extension.
 std::vector<std::string> sample_designs() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(sample_directory)) {
-        if (entry.path().extension() == ".MTD") {
-            names.push_back(entry.path().stem().string());
-        }
+    for (const std::string& file : testing_support::sample_files(sample_directory, ".MTD")) {
+        names.push_back(fs::path(file).stem().string());
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -11,6 +11,7 @@
 #include "motpost/screens/calculation_screen.h"
 #include "motpost/screens/program_chain.h"
 #include "random_design.h"
+#include "sample_files.h"
 #include "standutl/host/text_file.h"
 #include "standutl/screen/answering_console.h"
 
@@ -54,17 +55,6 @@ std::vector<std::string> through_text(const DesignRecord& design, Catalogue& cat
     }
 }
 
-std::vector<std::string> sample_names() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(sample_directory)) {
-        if (entry.path().extension() == ".MTD") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class SampleText : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SampleText, GivesBackTheSampleByteForByte) {
@@ -74,7 +64,9 @@ TEST_P(SampleText, GivesBackTheSampleByteForByte) {
     EXPECT_EQ(through_text(loaded(lines, catalogue), catalogue), lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySample, SampleText, ::testing::ValuesIn(sample_names()),
+INSTANTIATE_TEST_SUITE_P(EverySample, SampleText,
+                         ::testing::ValuesIn(testing_support::sample_files(sample_directory,
+                                                                           ".MTD")),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });

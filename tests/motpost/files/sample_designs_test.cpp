@@ -4,10 +4,10 @@
 // imported again into a directory of their own, with the notes beside them, and every file must
 // come out as it is shipped.
 #include "motpost/cli/command_line_design_text.h"
+#include "sample_files.h"
 #include "standutl/testing/fixed_clock.h"
 #include "temp_dir.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -26,14 +26,7 @@ standutl::FixedClock sample_day{0, "12-31-2026"};
 // The names of the sample directory with that extension, in the order of their bytes, which is
 // the order the script imports them in.
 std::vector<std::string> files_ending(std::string_view extension) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(sample_directory)) {
-        if (entry.path().extension() == extension) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return testing_support::sample_files(sample_directory, extension);
 }
 
 std::set<std::string> stems(const std::vector<std::string>& names) {

@@ -9,6 +9,7 @@
 #include "motpost/pages/design_card.h"
 #include "motpost/pages/slot_groups.h"
 #include "motpost/screens/calculation_screen.h"
+#include "sample_files.h"
 #include "standutl/format/cp437.h"
 #include "standutl/host/text_file.h"
 #include "standutl/testing/fixed_clock.h"
@@ -38,12 +39,9 @@ standutl::FixedClock sample_day{0, "12-31-2026"};
 
 std::vector<fs::path> sample_designs() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(sample_directory)) {
-        if (entry.path().extension() == ".MTD") {
-            files.push_back(entry.path());
-        }
+    for (const std::string& name : testing_support::sample_files(sample_directory, ".MTD")) {
+        files.push_back(sample_directory / name);
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
