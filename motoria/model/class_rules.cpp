@@ -28,17 +28,13 @@ constexpr ClassDrives class_drives[] = {
 namespace field = motpost::field;
 namespace configuration_code = motpost::configuration_code;
 constexpr int main_and_tail_rotor = 1;
-constexpr int first_craft_only_slot = 23;
-constexpr int last_craft_only_slot = 33;
 
 void clear_slot(motpost::DesignRecord& design, int number) {
     design.slot(number) = design.slot(slot::template_slot);
 }
 
 void clear_craft_parts(motpost::DesignRecord& design) {
-    for (int number = first_craft_only_slot; number <= last_craft_only_slot; ++number) {
-        clear_slot(design, number);
-    }
+    motpost::clear_craft_slots(design);
     for (auto& role : design.craft_crew) {
         role[2] = 0;
     }
