@@ -29,6 +29,11 @@ namespace field = motpost::field;
 namespace configuration_code = motpost::configuration_code;
 constexpr int main_and_tail_rotor = 1;
 
+// The configuration slot takes the name of its code.
+std::string configuration_name(int code) {
+    return standutl::fit_width(motpost::configuration_names[code - 1], motpost::slot_name_width);
+}
+
 void clear_slot(motpost::DesignRecord& design, int number) {
     design.slot(number) = design.slot(slot::template_slot);
 }
@@ -98,13 +103,13 @@ void change_class(motpost::DesignRecord& design, int craft_class) {
         clear_vehicle_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
         design[field::configuration] = configuration_code::airframe;
-        configuration.name = standutl::fit_width("Airframe", motpost::slot_name_width);
+        configuration.name = configuration_name(configuration_code::airframe);
     } else {
         clear_craft_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
         if (design[field::configuration] == 0) {
             design[field::configuration] = configuration_code::unstreamlined;
-            configuration.name = standutl::fit_width("Unstreamlined", motpost::slot_name_width);
+            configuration.name = configuration_name(configuration_code::unstreamlined);
         }
     }
     const int drive = motpost::table_index(design[field::drive_type]);

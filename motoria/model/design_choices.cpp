@@ -18,7 +18,10 @@ namespace drive_entry = motpost::drive_entry;
 namespace sf = motpost::design_fields::slot_field;
 namespace df = motpost::design_fields::design_field;
 namespace wf = motpost::design_fields::weapon_field;
+using motpost::configuration_names;
+using motpost::hull_form_names;
 using motpost::SlotRecord;
+using motpost::take_off_names;
 using motpost::design_fields::Part;
 // The tables name their fields briefly.
 constexpr auto in_slot = motpost::design_fields::slot_field_id;
@@ -60,11 +63,8 @@ constexpr Range weapon_figure{0, 100000};
 constexpr Range targets{0, 99, true};
 
 constexpr std::string_view no_yes[] = {"No", "Yes"};
-constexpr std::string_view configurations[] = {"Unstreamlined", "Streamlined", "Airframe"};
-constexpr std::string_view hull_forms[] = {"Closed", "Open-topped", "Turreted"};
 constexpr std::string_view rotor_arrangements[] = {"Main & tail rotor", "Tandem main rotors",
                                                    "Coaxial main rotors"};
-constexpr std::string_view take_offs[] = {"None", "STOL", "VTOL"};
 
 // The sensor bands, in the catalogue's order of the band values (value2 .. value6).
 constexpr std::string_view band_names[] = {"active radar", "optical and ladar",
@@ -125,7 +125,7 @@ constexpr Choice chassis_choices[] = {
     {"Hull type", in_slot(slot::configuration, sf::code), ChoiceKind::component,
      Offered::always, {}, {}, 0, Component::hull_type},
     {"Configuration", in_slot(slot::configuration, sf::value1), ChoiceKind::words,
-     Offered::ground_configuration, {}, configurations, 1, Component::none, LabelFrom::own,
+     Offered::ground_configuration, {}, configuration_names, 1, Component::none, LabelFrom::own,
      slot::configuration},
     {"Armour value", in_slot(slot::armour, sf::value1), ChoiceKind::number,
      Offered::armour_overall, armour_value},
@@ -146,7 +146,7 @@ constexpr Choice chassis_choices[] = {
     {"Reflective coating", in_slot(slot::armour, sf::value2), ChoiceKind::words,
      Offered::always, {}, no_yes},
     {"Hull form", in_slot(slot::hull_form, sf::value1), ChoiceKind::words, Offered::always, {},
-     hull_forms, 1},
+     hull_form_names, 1},
     {"Open-topped or turret %", in_slot(slot::hull_form, sf::value2), ChoiceKind::number,
      Offered::partial_hull_form, percentage},
 };
@@ -270,7 +270,7 @@ constexpr Choice capability_choices[] = {
      in_slot(slot::special_capabilities, capability_field::water_propulsion), ChoiceKind::words,
      Offered::vehicle, {}, no_yes},
     {"Take-off", in_slot(slot::special_capabilities, capability_field::take_off),
-     ChoiceKind::words, Offered::aircraft, {}, take_offs},
+     ChoiceKind::words, Offered::aircraft, {}, take_off_names},
     {"Seaplane", in_slot(slot::special_capabilities, capability_field::seaplane),
      ChoiceKind::words, Offered::craft, {}, no_yes},
     {"Extended endurance", in_slot(slot::extended_endurance, endurance_field::in_use),

@@ -2,6 +2,7 @@
 
 #include "motpost/files/design_json.h"
 #include "motpost/model/drive_types.h"
+#include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
 #include "standutl/format/tl_digits.h"
@@ -186,12 +187,6 @@ const EntryTable weapons_entry_table{"weapons", Part::weapon, table_size::weapon
 const EntryTable features_entry_table{"custom_features", Part::custom_feature,
                                       table_size::custom_features, feature_keys,
                                       "the design's own items"};
-
-// clang-format off
-constexpr std::string_view configuration_words[] = {"Unstreamlined", "Streamlined", "Airframe"};
-constexpr std::string_view hull_form_words[] = {"Closed", "Open-topped", "Turreted"};
-constexpr std::string_view take_off_words[] = {"None", "STOL", "VTOL"};
-// clang-format on
 
 template <std::size_t Size>
 std::vector<NamedValue> words(const std::string_view (&list)[Size], int first_value) {
@@ -417,11 +412,11 @@ std::vector<NamedValue> names_of(Names names, const Catalogue& catalogue) {
         return classes;
     }
     case Names::configurations:
-        return words(configuration_words, 1);
+        return words(configuration_names, 1);
     case Names::hull_forms:
-        return words(hull_form_words, 1);
+        return words(hull_form_names, 1);
     case Names::take_offs:
-        return words(take_off_words, 0);
+        return words(take_off_names, 0);
     default:
         return {};
     }

@@ -7,6 +7,8 @@
 
 #include "motpost/model/design_record.h"
 
+#include <string_view>
+
 namespace motpost {
 
 // A number fitted: value1 of a display, seat or accommodation slot, of a custom feature and of
@@ -93,12 +95,16 @@ inline constexpr int streamlined = 2;
 inline constexpr int airframe = 3;
 inline constexpr int last = airframe;
 } // namespace configuration_code
+// The names of codes 1 to 3, as the screens and the text form of a design spell them.
+inline constexpr std::string_view configuration_names[] = {"Unstreamlined", "Streamlined",
+                                                           "Airframe"};
 
 namespace hull_form_code {
 inline constexpr int closed = 1;
 inline constexpr int open_topped = 2;
 inline constexpr int turreted = 3;
 } // namespace hull_form_code
+inline constexpr std::string_view hull_form_names[] = {"Closed", "Open-topped", "Turreted"};
 
 namespace fuel_code {
 inline constexpr int hydrocarbons = 1;
@@ -111,5 +117,7 @@ namespace take_off_code {
 inline constexpr int stol = 1;
 inline constexpr int vtol = 2;
 } // namespace take_off_code
+// From code 0, none.
+inline constexpr std::string_view take_off_names[] = {"None", "STOL", "VTOL"};
 
 } // namespace motpost
