@@ -329,6 +329,8 @@ const ChoiceGroup crew_and_places{"Crew, seats and accommodation", crew_choices}
 const ChoiceGroup electronics{"Sensors, communicators and EM mask", electronics_choices};
 const ChoiceGroup defences{"Defences: the weapon accessories", defence_choices};
 const ChoiceGroup capabilities{"Special capabilities and endurance", capability_choices};
+// The groups whose choices stand in the design's own tables (not those of one weapon or feature,
+// nor the sensors and communicators, whose TLs are counted apart).
 const ChoiceGroup* const groups[] = {&identity,    &chassis,  &power,
                                      &drive,       &control,  &crew_and_places,
                                      &electronics, &defences, &capabilities};
@@ -341,15 +343,9 @@ int drive_of(const motpost::DesignRecord& design) {
     return motpost::table_index(design[field::drive_type]);
 }
 
+// The names of the faces or of the vehicle's crew roles.
 const std::vector<std::string>& label_list(LabelFrom from, const motpost::Catalogue& catalogue) {
-    switch (from) {
-    case LabelFrom::face:
-        return catalogue.face_names;
-    case LabelFrom::vehicle_role:
-        return catalogue.vehicle_roles;
-    default:
-        return catalogue.craft_roles;
-    }
+    return from == LabelFrom::face ? catalogue.face_names : catalogue.vehicle_roles;
 }
 
 const motpost::CatalogueTable& table_of(Component component, const motpost::Catalogue& catalogue) {
@@ -579,9 +575,6 @@ const ChoiceGroup& defences_group() {
 }
 const ChoiceGroup& capabilities_group() {
     return capabilities;
-}
-std::span<const ChoiceGroup* const> all_groups() {
-    return groups;
 }
 
 std::vector<Choice> weapon_choices(int weapon) {
@@ -818,6 +811,10 @@ int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry
     return table.contains(entry) ? tl_of_code(table.at(entry).code) : 0;
 }
 
+namespace {
+
+// The TL of a fitted weapon: its own, or for one loaded from a file (whose TL the file does not
+// keep) that of the catalogue's weapon of its name; 0 when neither tells.
 int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue) {
     if (weapon.tl > 0) {
         return motpost::table_index(weapon.tl);
@@ -826,6 +823,7 @@ int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& cat
     return listed != nullptr ? motpost::table_index(listed->tl) : 0;
 }
 
+// The TL a choice's value is built at, 0 when there is none.
 int tl_of(const Choice& choice, const motpost::DesignRecord& design,
           const motpost::Catalogue& catalogue) {
     if (choice.kind == ChoiceKind::component) {
@@ -850,9 +848,7 @@ int tl_of(const Choice& choice, const motpost::DesignRecord& design,
     return 0;
 }
 
-bool above_tl(Component component, const motpost::Catalogue& catalogue, int entry, int tl) {
-    return entry_tl(component, catalogue, entry) > tl;
-}
+} // namespace
 
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue) {
@@ -876,7 +872,7 @@ int offered_above_tl(std::span<const Choice> choices, const motpost::DesignRecor
 
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue) {
     int count = 0;
-    for (const ChoiceGroup* group : all_groups()) {
+    for (const ChoiceGroup* group : groups) {
         count += offered_above_tl(group->choices, design, catalogue);
     }
     for (const EntryList list : {EntryList::sensors, EntryList::communicators}) {

@@ -130,9 +130,6 @@ const ChoiceGroup& crew_group();        // crew, seats and accommodation
 const ChoiceGroup& electronics_group(); // sensors, communicators, the EM mask
 const ChoiceGroup& defences_group();    // the weapon accessories
 const ChoiceGroup& capabilities_group();
-// The groups whose choices stand in the design's own tables (not those of one weapon or feature,
-// nor the sensors and communicators, whose TLs are counted apart).
-std::span<const ChoiceGroup* const> all_groups();
 
 // The choices of fitted weapon `weapon` (1-15) and of custom feature `feature` (1-10).
 std::vector<Choice> weapon_choices(int weapon);
@@ -182,16 +179,9 @@ EntryRange entries_of(const Choice& choice, const motpost::DesignRecord& design,
 
 // The TL an entry is built at, 0 when its table carries none.
 int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry);
-bool above_tl(Component component, const motpost::Catalogue& catalogue, int entry, int tl);
 // True when the choice's current value is an entry above the design's TL.
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue);
-// The TL a choice's value is built at, 0 when there is none.
-int tl_of(const Choice& choice, const motpost::DesignRecord& design,
-          const motpost::Catalogue& catalogue);
-// The TL of a fitted weapon: its own, or for one loaded from a file (whose TL the file does not
-// keep) that of the catalogue's weapon of its name; 0 when neither tells.
-int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue);
 // How many of the design's offered choices, sensors, communicators and weapons with their guides
 // and stabilizers are above its TL.
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue);

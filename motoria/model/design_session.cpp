@@ -46,10 +46,10 @@ bool DesignSession::undo() {
     return true;
 }
 
-void DesignSession::start_anew(motpost::DesignRecord design, motpost::DesignSnapshot saved) {
+void DesignSession::start_anew(motpost::DesignRecord design) {
     settle_figures(design, state_.catalogue);
     state_.design = std::move(design);
-    state_.saved_design = std::move(saved);
+    state_.saved_design = {};
     start_history();
 }
 

@@ -1,7 +1,6 @@
 #include "motoria/screens/dialogs.h"
 
 #include "standutl/dialogs/dialog_choices.h"
-#include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
 #include "standutl/format/text_util.h"
 
@@ -42,23 +41,11 @@ ListEnd end_of(const standutl::Choice& choice) {
 ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::string>& options,
                             const ListOptions& list) {
     context.lib.list_fg = list.entry_colour;
-    const int before = standutl::first_highlight(list.first, static_cast<int>(options.size()));
     const standutl::Choice chosen = standutl::choose_listed_option(
         context, option_string(options), list.row, list.col, {.highlighted = list.first});
     ListAnswer answer;
     answer.end = end_of(chosen);
-    if (answer.end == ListEnd::chosen) {
-        answer.choice = chosen.number;
-    } else {
-        // The list leaves the entry's text: find the entry by it.
-        answer.choice = before;
-        for (std::size_t k = 0; k < options.size(); ++k) {
-            if (option_string({options[k]}) == chosen.text) {
-                answer.choice = static_cast<int>(k) + 1;
-                break;
-            }
-        }
-    }
+    answer.choice = chosen.number;
     return answer;
 }
 

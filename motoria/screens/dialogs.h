@@ -15,7 +15,7 @@ enum class ListEnd { chosen, page_up, page_down };
 
 struct ListAnswer {
     ListEnd end = ListEnd::chosen;
-    int choice = 1; // from 1; the highlighted entry also when paged
+    int choice = 1; // from 1 when chosen
 };
 
 struct ListOptions {

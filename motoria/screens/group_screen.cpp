@@ -156,9 +156,8 @@ void change_component(standutl::Context& context, DesignSession& session, const 
     });
 }
 
-} // namespace
-
-void change_design_class(standutl::Context& context, DesignSession& session, const Choice& choice) {
+// The class changed, after the question whether to clear what the other classes use.
+void change_design_class(standutl::Context& context, DesignSession& session) {
     std::vector<std::string> classes;
     for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
         classes.push_back(
@@ -169,10 +168,10 @@ void change_design_class(standutl::Context& context, DesignSession& session, con
     if (chosen == current || !confirmed(context, class_question)) {
         return;
     }
-    static_cast<void>(choice);
     session.change([&](motpost::DesignRecord& design) { change_class(design, chosen); });
 }
 
+// One choice changed as its kind asks; a value out of range is told and changes nothing.
 void change_choice(standutl::Context& context, DesignSession& session, const Choice& choice) {
     switch (choice.kind) {
     case ChoiceKind::text:
@@ -192,10 +191,12 @@ void change_choice(standutl::Context& context, DesignSession& session, const Cho
         change_component(context, session, choice);
         return;
     case ChoiceKind::craft_class:
-        change_design_class(context, session, choice);
+        change_design_class(context, session);
         return;
     }
 }
+
+} // namespace
 
 void show_choice_screen(standutl::Context& context, DesignSession& session,
                         const std::string& title, const std::vector<Choice>& choices,

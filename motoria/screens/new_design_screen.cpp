@@ -73,7 +73,7 @@ void ask_new_design(standutl::Context& context, DesignSession& session) {
     start_new_design(design, craft_class);
     design.name = standutl::fit_width(name, motpost::design_name_width);
     design.tl = tl;
-    session.start_anew(design, {});
+    session.start_anew(design);
 }
 
 } // namespace motoria
