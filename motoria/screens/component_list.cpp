@@ -146,16 +146,16 @@ std::optional<int> choose_paged(standutl::Context& context, const DesignSession&
         } else if (choice.current < 1 && page_number == 0) {
             first = 1;
         }
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_from_list(context, options, {first_row, list_col, first, colour::white});
-        if (answer.end == ListEnd::page_down) {
+        if (answer.kind == standutl::ChoiceKind::page_down) {
             page_number = (page_number + 1) % pages;
-        } else if (answer.end == ListEnd::page_up) {
+        } else if (answer.kind == standutl::ChoiceKind::page_up) {
             page_number = (page_number + pages - 1) % pages;
-        } else if (answer.choice == static_cast<int>(options.size())) {
+        } else if (answer.number == static_cast<int>(options.size())) {
             return std::nullopt;
         } else {
-            return page.first + answer.choice - 1;
+            return page.first + answer.number - 1;
         }
     }
 }

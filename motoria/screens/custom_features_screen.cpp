@@ -45,13 +45,14 @@ void show_custom_features_screen(standutl::Context& context, DesignSession& sess
                     session.design().custom_features[static_cast<std::size_t>(feature)]));
         }
         lines.emplace_back(back_entry);
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_from_list(context, lines, {first_row, list_col, highlighted, 0});
-        if (answer.end != ListEnd::chosen || answer.choice == static_cast<int>(lines.size())) {
+        if (answer.kind != standutl::ChoiceKind::option ||
+            answer.number == static_cast<int>(lines.size())) {
             return;
         }
-        highlighted = answer.choice;
-        show_feature_screen(context, session, answer.choice);
+        highlighted = answer.number;
+        show_feature_screen(context, session, answer.number);
     }
 }
 

@@ -24,35 +24,20 @@ std::string option_string(const std::vector<std::string>& options) {
     return joined;
 }
 
-ListEnd end_of(const standutl::Choice& choice) {
-    switch (choice.kind) {
-    case standutl::ChoiceKind::page_up:
-        return ListEnd::page_up;
-    case standutl::ChoiceKind::page_down:
-        return ListEnd::page_down;
-    case standutl::ChoiceKind::option:
-        break;
-    }
-    return ListEnd::chosen;
-}
-
 } // namespace
 
-ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::string>& options,
-                            const ListOptions& list) {
+standutl::Choice choose_from_list(standutl::Context& context,
+                                  const std::vector<std::string>& options,
+                                  const ListOptions& list) {
     context.lib.list_fg = list.entry_colour;
-    const standutl::Choice chosen = standutl::choose_listed_option(
-        context, option_string(options), list.row, list.col, {.highlighted = list.first});
-    ListAnswer answer;
-    answer.end = end_of(chosen);
-    answer.choice = chosen.number;
-    return answer;
+    return standutl::choose_listed_option(context, option_string(options), list.row, list.col,
+                                          {.highlighted = list.first});
 }
 
 int choose_on_line(standutl::Context& context, const std::vector<std::string>& options, int first) {
     const standutl::Choice chosen =
         standutl::choose_option(context, option_string(options), {.highlighted = first});
-    if (end_of(chosen) != ListEnd::chosen) {
+    if (chosen.kind != standutl::ChoiceKind::option) {
         return first;
     }
     return chosen.number;

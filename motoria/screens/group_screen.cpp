@@ -131,10 +131,10 @@ void open_entry_list(standutl::Context& context, DesignSession& session, const C
 }
 
 // The entries of a list of choices, then the actions and the way back; the answer.
-ListAnswer choose_entry(standutl::Context& context, const DesignSession& session,
-                        const std::vector<const Choice*>& offered,
-                        const std::vector<ScreenAction>& actions, int highlighted,
-                        std::string_view back) {
+standutl::Choice choose_entry(standutl::Context& context, const DesignSession& session,
+                              const std::vector<const Choice*>& offered,
+                              const std::vector<ScreenAction>& actions, int highlighted,
+                              std::string_view back) {
     std::vector<std::string> entries;
     for (const Choice* choice : offered) {
         entries.push_back(entry_text(*choice, session));
@@ -205,17 +205,18 @@ void show_choice_screen(standutl::Context& context, DesignSession& session,
     for (;;) {
         const std::vector<const Choice*> offered = offered_choices(choices, session.design());
         draw_choices(context, session, title, offered, keys);
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_entry(context, session, offered, actions, highlighted, back);
         const int choice_count = static_cast<int>(offered.size());
         const int action_count = static_cast<int>(actions.size());
-        if (answer.end != ListEnd::chosen || answer.choice > choice_count + action_count) {
+        if (answer.kind != standutl::ChoiceKind::option ||
+            answer.number > choice_count + action_count) {
             return;
         }
-        highlighted = answer.choice;
-        if (answer.choice <= choice_count) {
-            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
-        } else if (!actions[static_cast<std::size_t>(answer.choice - choice_count - 1)].act(
+        highlighted = answer.number;
+        if (answer.number <= choice_count) {
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.number - 1)]);
+        } else if (!actions[static_cast<std::size_t>(answer.number - choice_count - 1)].act(
                        context, session)) {
             return;
         }
@@ -240,18 +241,19 @@ void show_entry_pages(standutl::Context& context, DesignSession& session,
         const EntryPage& shown = pages[static_cast<std::size_t>(page)];
         const std::vector<const Choice*> offered = offered_choices(shown.choices, session.design());
         draw_choices(context, session, shown.title, offered, page_keys);
-        const ListAnswer answer = choose_entry(context, session, offered, {}, highlighted, back);
-        if (answer.end == ListEnd::page_down) {
+        const standutl::Choice answer =
+            choose_entry(context, session, offered, {}, highlighted, back);
+        if (answer.kind == standutl::ChoiceKind::page_down) {
             page = (page + 1) % page_count;
             highlighted = 1;
-        } else if (answer.end == ListEnd::page_up) {
+        } else if (answer.kind == standutl::ChoiceKind::page_up) {
             page = (page + page_count - 1) % page_count;
             highlighted = 1;
-        } else if (answer.choice > static_cast<int>(offered.size())) {
+        } else if (answer.number > static_cast<int>(offered.size())) {
             return;
         } else {
-            highlighted = answer.choice;
-            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
+            highlighted = answer.number;
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.number - 1)]);
         }
     }
 }

@@ -146,16 +146,16 @@ void show_weapons_screen(standutl::Context& context, DesignSession& session) {
         lines.emplace_back(fit_entry);
         lines.emplace_back(type_entry);
         lines.emplace_back(back_entry);
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_from_list(context, lines, {first_row, list_col, highlighted, 0});
         const int fitted = static_cast<int>(entries.size());
-        if (answer.end != ListEnd::chosen || answer.choice == fitted + 3) {
+        if (answer.kind != standutl::ChoiceKind::option || answer.number == fitted + 3) {
             return;
         }
-        highlighted = answer.choice;
-        if (answer.choice <= fitted) {
+        highlighted = answer.number;
+        if (answer.number <= fitted) {
             const int moved_to = act_on_weapon(
-                context, session, entries[static_cast<std::size_t>(answer.choice - 1)]);
+                context, session, entries[static_cast<std::size_t>(answer.number - 1)]);
             const std::vector<int> now = fitted_entries(session.design());
             for (std::size_t k = 0; k < now.size(); ++k) {
                 if (now[k] == moved_to) {
@@ -164,7 +164,7 @@ void show_weapons_screen(standutl::Context& context, DesignSession& session) {
             }
         } else if (!free_weapon_entry(session.design())) {
             tell(context, list_full);
-        } else if (answer.choice == fitted + 1) {
+        } else if (answer.number == fitted + 1) {
             fit_from_table(context, session);
         } else {
             type_in(context, session);
