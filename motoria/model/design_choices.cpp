@@ -439,11 +439,6 @@ void carry_outside(motpost::WeaponRecord& weapon, const motpost::Catalogue& cata
     }
 }
 
-int tl_of_code(const std::string& code) {
-    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
-    return tl > 0 ? tl : 0;
-}
-
 // The TL a level of the laser guide or stabilizer tables is shown at (column 1).
 template <std::size_t Columns>
 int level_tl(const std::array<std::array<float, Columns>, motpost::table_size::guide_levels>& table,
@@ -456,7 +451,7 @@ int level_tl(const std::array<std::array<float, Columns>, motpost::table_size::g
 }
 
 int fitted_entry_tl(const motpost::CatalogueTable& table, float fitted, int entry) {
-    return fitted > 0 ? tl_of_code(table.at(entry).code) : 0;
+    return fitted > 0 ? motpost::code_tl(table.at(entry).code) : 0;
 }
 
 // The band a sensor sees in, or 0 for one that sees in several (or none).
@@ -675,7 +670,7 @@ std::string label_of(const Choice& choice, const motpost::Catalogue& catalogue) 
     case LabelFrom::communicator: {
         const motpost::CatalogueTable& table =
             choice.label_from == LabelFrom::sensor ? catalogue.sensors : catalogue.communicators;
-        const int tl = tl_of_code(table.at(choice.field.index).code);
+        const int tl = motpost::code_tl(table.at(choice.field.index).code);
         return standutl::fit_width(entry_name(table, choice.field.index), 21) + "TL " +
                (tl > 0 ? standutl::tl_to_digit(tl) : "-");
     }
@@ -808,7 +803,7 @@ int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry
         return 0;
     }
     const motpost::CatalogueTable& table = table_of(component, catalogue);
-    return table.contains(entry) ? tl_of_code(table.at(entry).code) : 0;
+    return table.contains(entry) ? motpost::code_tl(table.at(entry).code) : 0;
 }
 
 namespace {

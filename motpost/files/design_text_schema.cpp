@@ -5,7 +5,6 @@
 #include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
-#include "standutl/format/tl_digits.h"
 
 #include <cmath>
 
@@ -494,9 +493,7 @@ int entry_tl(const CatalogueTable& table, float choice) {
     if (!table.contains(index) || static_cast<float>(index) != choice) {
         return 0;
     }
-    const std::string& code = table.at(index).code;
-    const int tl = code.empty() ? -99 : standutl::digit_to_tl(code.front());
-    return tl > 0 ? tl : 0;
+    return code_tl(table.at(index).code);
 }
 
 int level_tl(TlCheck check, const Catalogue& catalogue, float level) {

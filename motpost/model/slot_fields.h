@@ -6,6 +6,7 @@
 #pragma once
 
 #include "motpost/model/design_record.h"
+#include "standutl/format/tl_digits.h"
 
 #include <string_view>
 
@@ -87,6 +88,13 @@ inline constexpr SlotField capacity = &SlotRecord::value1;
 namespace panel_entry {
 inline constexpr SlotField capacity = &SlotRecord::value3;
 } // namespace panel_entry
+
+// The TL a catalogue entry's code tells by its first character (the library's digit, 1-32); 0
+// when it tells none.
+inline int code_tl(std::string_view code) {
+    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
+    return tl > 0 ? tl : 0;
+}
 
 // The codes of the fields.
 namespace configuration_code {
