@@ -335,10 +335,6 @@ const ChoiceGroup* const groups[] = {&identity,    &chassis,  &power,
                                      &drive,       &control,  &crew_and_places,
                                      &electronics, &defences, &capabilities};
 
-// The drives of the plant whose figures scale with a size factor.
-constexpr int sized_drive_first = 11;
-constexpr int sized_drive_last = 13;
-
 int drive_of(const motpost::DesignRecord& design) {
     return motpost::table_index(design[field::drive_type]);
 }
@@ -384,7 +380,7 @@ void take_drive(motpost::DesignRecord& design, const motpost::SlotRecord& entry,
         return;
     }
     design.available_lift = 0; // engines and rotors work theirs out
-    const bool sized = type >= sized_drive_first && type <= sized_drive_last;
+    const bool sized = motpost::is_sized_drive(type);
     float& size_factor = design[field::drive_capacity];
     if (!sized) {
         size_factor = 0;
@@ -637,7 +633,7 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     case Offered::capacity_drive:
         return motpost::has_capacity(type);
     case Offered::sized_drive:
-        return type >= sized_drive_first && type <= sized_drive_last;
+        return motpost::is_sized_drive(type);
     case Offered::engine_drive:
         return motpost::is_engine(type);
     case Offered::rotor_drive:

@@ -337,7 +337,7 @@ bool applies(When when, const DesignRecord& design) {
     case When::capacity_drive:
         return has_capacity(type);
     case When::sized_drive:
-        return type >= 11 && type <= 13;
+        return is_sized_drive(type);
     case When::engine_drive:
         return is_engine(type);
     case When::rotor_drive:
