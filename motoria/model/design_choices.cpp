@@ -18,6 +18,7 @@ namespace drive_entry = motpost::drive_entry;
 namespace sf = motpost::design_fields::slot_field;
 namespace df = motpost::design_fields::design_field;
 namespace wf = motpost::design_fields::weapon_field;
+namespace extra = motpost::weapon_extra;
 using motpost::configuration_names;
 using motpost::hull_form_names;
 using motpost::SlotRecord;
@@ -40,10 +41,10 @@ inline constexpr int first_left_out = sf::value1; // items 1-4 in value1 .. valu
 inline constexpr int in_use = sf::value5;
 } // namespace endurance_field
 
-// The extras of a weapon: position 1 the mount, 2 the laser guide level, 3 the stabilizer level.
-inline constexpr int mount_field = wf::extra1;
-inline constexpr int laser_guide_field = wf::extra1 + 1;
-inline constexpr int stabilizer_field = wf::extra1 + 2;
+// A weapon's extra at that position (motpost::weapon_extra).
+constexpr FieldId of_extra(int position) {
+    return of_weapon(wf::extra1 + position - 1);
+}
 
 // The figures of a drive, a size, a price: wide enough for any design, bounded so that no
 // figure leaves the reals' range on the way.
@@ -282,12 +283,12 @@ constexpr Choice weapon_choice_table[] = {
     {"Name", of_weapon(wf::name), ChoiceKind::text, Offered::always, {}, {}, 0, Component::none,
      LabelFrom::own, 0, EntryList::none, TlFrom::weapon},
     {"Number fitted", of_weapon(wf::count), ChoiceKind::number, Offered::always, weapons_fitted},
-    {"Mount", of_weapon(mount_field), ChoiceKind::component, Offered::always, {}, {}, 0,
+    {"Mount", of_extra(extra::mount), ChoiceKind::component, Offered::always, {}, {}, 0,
      Component::mount},
-    {"Laser guide level", of_weapon(laser_guide_field), ChoiceKind::number, Offered::always,
+    {"Laser guide level", of_extra(extra::laser_guide), ChoiceKind::number, Offered::always,
      guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
      TlFrom::laser_guide},
-    {"Stabilizer level", of_weapon(stabilizer_field), ChoiceKind::number, Offered::always,
+    {"Stabilizer level", of_extra(extra::stabilizer), ChoiceKind::number, Offered::always,
      guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
      TlFrom::stabilizer},
     {"Carried outside", of_weapon(wf::volume), ChoiceKind::outside_mount, Offered::craft, {},
@@ -647,8 +648,7 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     case Offered::aircraft:
         return craft_class == motpost::craft::aircraft;
     case Offered::extended_endurance:
-        return design.slot(slot::extended_endurance)
-                   .real_at(endurance_field::in_use - sf::value1 + 1) > 0;
+        return design[field::extended_endurance] > 0;
     }
     return false;
 }
