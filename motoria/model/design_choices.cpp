@@ -616,6 +616,14 @@ bool read_as_item(FieldId field) {
     return !weapon_name && !feature_name;
 }
 
+bool cut_when_read(std::string_view text) {
+    return text.find(',') != std::string_view::npos || (!text.empty() && text.front() == '"');
+}
+
+std::string cut_text_refusal(std::string_view label) {
+    return std::string(label) + " cannot hold a comma or begin with a quote";
+}
+
 bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     const int craft_class = design.craft_class();
     const int type = drive_of(design);

@@ -151,6 +151,11 @@ inline constexpr int entries_per_choice_page = 15;
 // Whether a text of the field is read back up to its first comma (or quote) from a design file:
 // every text but the weapon's and the custom feature's names, which take their whole line.
 bool read_as_item(FieldId field);
+// Whether such a text would come back from the design file cut short: one that holds a comma, or
+// one that begins with a quote (read up to the next quote).
+bool cut_when_read(std::string_view text);
+// Why such a text is refused: "Name cannot hold a comma or begin with a quote".
+std::string cut_text_refusal(std::string_view label);
 
 bool is_offered(const Choice& choice, const motpost::DesignRecord& design);
 

@@ -65,11 +65,8 @@ void change_text(standutl::Context& context, DesignSession& session, const Choic
     if (answer.abandoned || answer.text == current) {
         return;
     }
-    // A design file reads such a text up to its first comma, or a quoted one to its quote.
-    const bool cut_when_read =
-        answer.text.find(',') != std::string::npos || answer.text.front() == '"';
-    if (read_as_item(choice.field) && cut_when_read) {
-        tell(context, label + " cannot hold a comma or begin with a quote: it stays " + current);
+    if (read_as_item(choice.field) && cut_when_read(answer.text)) {
+        tell(context, cut_text_refusal(label) + ": it stays " + current);
         return;
     }
     session.change(

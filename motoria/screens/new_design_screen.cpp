@@ -1,6 +1,7 @@
 #include "motoria/screens/new_design_screen.h"
 
 #include "motoria/model/class_rules.h"
+#include "motoria/model/design_choices.h"
 #include "motoria/screens/dialogs.h"
 #include "motoria/screens/screen_frame.h"
 #include "standutl/format/number_text.h"
@@ -34,10 +35,10 @@ std::string ask_name(standutl::Context& context) {
     for (;;) {
         const FieldAnswer answer =
             ask_on_prompt_row(context, "Name of the new design: ", motpost::design_name_width);
-        if (answer.text.find(',') == std::string::npos) {
+        if (!cut_when_read(answer.text)) {
             return answer.text;
         }
-        tell(context, "A name cannot hold a comma");
+        tell(context, cut_text_refusal("Name"));
     }
 }
 
