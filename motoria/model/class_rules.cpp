@@ -93,6 +93,15 @@ EntryRange drive_types_of(int craft_class) {
     return class_drives[0].drives;
 }
 
+std::vector<std::string> class_names(const motpost::Catalogue& catalogue) {
+    std::vector<std::string> names;
+    for (int k = craft::vehicle; k <= craft::helicopter; ++k) {
+        names.push_back(
+            standutl::trim_trailing_blanks(motpost::list_text(catalogue.class_names, k)));
+    }
+    return names;
+}
+
 bool is_craft(int craft_class) {
     return craft_class == craft::aircraft || craft_class == craft::helicopter;
 }

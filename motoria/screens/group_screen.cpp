@@ -155,13 +155,8 @@ void change_component(standutl::Context& context, DesignSession& session, const 
 
 // The class changed, after the question whether to clear what the other classes use.
 void change_design_class(standutl::Context& context, DesignSession& session) {
-    std::vector<std::string> classes;
-    for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(
-            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
-    }
     const int current = session.design().craft_class();
-    const int chosen = choose_on_line(context, classes, current);
+    const int chosen = choose_on_line(context, class_names(session.catalogue()), current);
     if (chosen == current || !confirmed(context, class_question)) {
         return;
     }

@@ -8,7 +8,6 @@
 #include "standutl/format/text_util.h"
 
 #include <string>
-#include <vector>
 
 namespace motoria {
 namespace {
@@ -23,12 +22,7 @@ constexpr std::string_view keys = "Left/Right: move   Enter: take   Q: quit   +:
 int ask_class(standutl::Context& context, const DesignSession& session) {
     context.console.locate(question_row, 1);
     context.console.print_text("Class of the new design:");
-    std::vector<std::string> classes;
-    for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(
-            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
-    }
-    return choose_on_line(context, classes);
+    return choose_on_line(context, class_names(session.catalogue()));
 }
 
 std::string ask_name(standutl::Context& context) {
