@@ -869,6 +869,11 @@ int offered_above_tl(std::span<const Choice> choices, const motpost::DesignRecor
 
 } // namespace
 
+bool weapon_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue,
+                     int weapon) {
+    return offered_above_tl(weapon_choices(weapon), design, catalogue) > 0;
+}
+
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue) {
     int count = 0;
     for (const ChoiceGroup* group : groups) {

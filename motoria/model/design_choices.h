@@ -187,6 +187,9 @@ int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry
 // True when the choice's current value is an entry above the design's TL.
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue);
+// True when one of the offered choices of fitted weapon `weapon` is above the design's TL.
+bool weapon_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue,
+                     int weapon);
 // How many of the design's offered choices, sensors, communicators and weapons with their guides
 // and stabilizers are above its TL.
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue);

@@ -49,9 +49,7 @@ void draw_choices(standutl::Context& context, const DesignSession& session, std:
     draw_frame(context, session, title);
     for (std::size_t k = 0; k < offered.size(); ++k) {
         if (is_above_tl(*offered[k], session.design(), session.catalogue())) {
-            context.console.locate(first_row + static_cast<int>(k), mark_col);
-            context.console.set_colour(above_tl_colour);
-            context.console.print_text("above TL", standutl::LineEnd::none);
+            mark_above_tl(context.console, first_row + static_cast<int>(k), mark_col);
         }
     }
     show_keys(context, key_help);

@@ -16,6 +16,9 @@ inline constexpr int above_tl_colour = 13; // light magenta
 
 void draw_frame(standutl::Context& context, const DesignSession& session, std::string_view title);
 
+// "above TL" in its colour at (row, col), beside an entry of a list.
+void mark_above_tl(standutl::Console& console, int row, int col);
+
 // The keys of the screen, on the bottom row.
 void show_keys(standutl::Context& context, std::string_view keys);
 
