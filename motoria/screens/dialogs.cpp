@@ -2,14 +2,13 @@
 
 #include "standutl/dialogs/dialog_choices.h"
 #include "standutl/dialogs/screen_text.h"
+#include "standutl/dialogs/status_notice.h"
 #include "standutl/format/text_util.h"
 
 #include <algorithm>
 
 namespace motoria {
 namespace {
-
-constexpr int question_row = standutl::status_row;
 
 std::string option_string(const std::vector<std::string>& options) {
     std::string joined;
@@ -59,12 +58,7 @@ FieldAnswer ask_on_prompt_row(standutl::Context& context, std::string_view promp
 }
 
 bool confirmed(standutl::Context& context, std::string_view question) {
-    context.console.locate(question_row, 1);
-    context.console.print_text(std::string(80, ' '), standutl::LineEnd::none);
-    context.console.locate(question_row, 1);
-    context.console.set_colour(standutl::colour::red);
-    context.console.print_text(question, standutl::LineEnd::none);
-    context.console.set_colour(standutl::colour::white);
+    standutl::show_on_status_row(context, question);
     constexpr int yes = 2;
     return choose_on_line(context, {"No", "Yes"}) == yes;
 }
