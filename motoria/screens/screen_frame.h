@@ -12,7 +12,7 @@ namespace motoria {
 inline constexpr int title_row = 5;
 inline constexpr int keys_row = 24;
 // The colour of an entry above the design's TL, wherever one is shown.
-inline constexpr int above_tl_colour = 13; // light magenta
+inline constexpr int above_tl_colour = standutl::colour::light_magenta;
 
 void draw_frame(standutl::Context& context, const DesignSession& session, std::string_view title);
 
