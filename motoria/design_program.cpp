@@ -14,7 +14,9 @@
 #include "standutl/screen/answering_console.h"
 
 #include <iostream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace motoria {
 namespace {
@@ -22,8 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using motpost::HandOverState;
 
+// The design of the file, its load's warnings added to `warnings`.
 motpost::DesignRecord loaded_design(standutl::Context& context, motpost::Catalogue& catalogue,
-                                    const fs::path& design_file) {
+                                    const fs::path& design_file,
+                                    std::vector<std::string>& warnings) {
     std::vector<std::string> lines;
     try {
         lines = standutl::read_text_lines(design_file).lines;
@@ -39,6 +43,7 @@ motpost::DesignRecord loaded_design(standutl::Context& context, motpost::Catalog
     if (!outcome.loaded) {
         throw StartError(outcome.message);
     }
+    warnings.insert(warnings.end(), outcome.warnings.begin(), outcome.warnings.end());
     return design;
 }
 
@@ -86,7 +91,7 @@ HandOverState first_state(standutl::Context& context, const fs::path& catalogue_
         throw StartError(error.what());
     }
     if (design_file) {
-        state.design = loaded_design(context, state.catalogue, *design_file);
+        state.design = loaded_design(context, state.catalogue, *design_file, state.warnings);
         // A file keeps it as it is loaded.
         state.saved_design = motpost::design_snapshot(state.design);
     } else {

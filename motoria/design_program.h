@@ -26,8 +26,9 @@ std::optional<std::string> name_on_drive_a(const standutl::Drives& drives,
 // The state of a first start: the catalogue of the file (its unknown keys as the state's
 // warnings, for the menu to tell), and the design of the design file (a host path; its design
 // file name is its name on drive A, none elsewhere) loaded and recalculated, which counts as
-// saved (its snapshot is taken), else a new vehicle with its figures settled, which is in no file
-// yet and so unsaved. Throws StartError with the reason.
+// saved (its snapshot is taken; the load's warnings, choices outside their tables or figures
+// still moving, follow the catalogue's), else a new vehicle with its figures settled, which is in
+// no file yet and so unsaved. Throws StartError with the reason.
 motpost::HandOverState first_state(standutl::Context& context,
                                    const std::filesystem::path& catalogue_file,
                                    const std::optional<std::filesystem::path>& design_file);

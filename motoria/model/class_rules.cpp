@@ -28,17 +28,18 @@ constexpr ClassDrives class_drives[] = {
 namespace field = motpost::field;
 namespace configuration_code = motpost::configuration_code;
 constexpr int main_and_tail_rotor = 1;
-constexpr int first_craft_only_slot = 23;
-constexpr int last_craft_only_slot = 33;
+
+// The configuration slot takes the name of its code.
+std::string configuration_name(int code) {
+    return standutl::fit_width(motpost::configuration_names[code - 1], motpost::slot_name_width);
+}
 
 void clear_slot(motpost::DesignRecord& design, int number) {
     design.slot(number) = design.slot(slot::template_slot);
 }
 
 void clear_craft_parts(motpost::DesignRecord& design) {
-    for (int number = first_craft_only_slot; number <= last_craft_only_slot; ++number) {
-        clear_slot(design, number);
-    }
+    motpost::clear_craft_slots(design);
     for (auto& role : design.craft_crew) {
         role[2] = 0;
     }
@@ -92,6 +93,15 @@ EntryRange drive_types_of(int craft_class) {
     return class_drives[0].drives;
 }
 
+std::vector<std::string> class_names(const motpost::Catalogue& catalogue) {
+    std::vector<std::string> names;
+    for (int k = craft::vehicle; k <= craft::helicopter; ++k) {
+        names.push_back(
+            standutl::trim_trailing_blanks(motpost::list_text(catalogue.class_names, k)));
+    }
+    return names;
+}
+
 bool is_craft(int craft_class) {
     return craft_class == craft::aircraft || craft_class == craft::helicopter;
 }
@@ -102,13 +112,13 @@ void change_class(motpost::DesignRecord& design, int craft_class) {
         clear_vehicle_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
         design[field::configuration] = configuration_code::airframe;
-        configuration.name = standutl::fit_width("Airframe", motpost::slot_name_width);
+        configuration.name = configuration_name(configuration_code::airframe);
     } else {
         clear_craft_parts(design);
         motpost::SlotRecord& configuration = design.slot(slot::configuration);
         if (design[field::configuration] == 0) {
             design[field::configuration] = configuration_code::unstreamlined;
-            configuration.name = standutl::fit_width("Unstreamlined", motpost::slot_name_width);
+            configuration.name = configuration_name(configuration_code::unstreamlined);
         }
     }
     const int drive = design.drive_type();

@@ -6,6 +6,9 @@
 
 #include "motpost/model/design_record.h"
 
+#include <string>
+#include <vector>
+
 namespace motoria {
 
 struct EntryRange {
@@ -16,6 +19,9 @@ struct EntryRange {
 
 // The drive types a class may have.
 EntryRange drive_types_of(int craft_class);
+
+// The catalogue's names of the classes, vehicle to helicopter, as a choice offers them.
+std::vector<std::string> class_names(const motpost::Catalogue& catalogue);
 
 // True for an aircraft or a helicopter.
 bool is_craft(int craft_class);

@@ -18,7 +18,11 @@ namespace drive_entry = motpost::drive_entry;
 namespace sf = motpost::design_fields::slot_field;
 namespace df = motpost::design_fields::design_field;
 namespace wf = motpost::design_fields::weapon_field;
+namespace extra = motpost::weapon_extra;
+using motpost::configuration_names;
+using motpost::hull_form_names;
 using motpost::SlotRecord;
+using motpost::take_off_names;
 using motpost::design_fields::Part;
 // The tables name their fields briefly.
 constexpr auto in_slot = motpost::design_fields::slot_field_id;
@@ -37,10 +41,10 @@ inline constexpr int first_left_out = sf::value1; // items 1-4 in value1 .. valu
 inline constexpr int in_use = sf::value5;
 } // namespace endurance_field
 
-// The extras of a weapon: position 1 the mount, 2 the laser guide level, 3 the stabilizer level.
-inline constexpr int mount_field = wf::extra1;
-inline constexpr int laser_guide_field = wf::extra1 + 1;
-inline constexpr int stabilizer_field = wf::extra1 + 2;
+// A weapon's extra at that position (motpost::weapon_extra).
+constexpr FieldId of_extra(int position) {
+    return of_weapon(wf::extra1 + position - 1);
+}
 
 // The figures of a drive, a size, a price: wide enough for any design, bounded so that no
 // figure leaves the reals' range on the way.
@@ -60,11 +64,8 @@ constexpr Range weapon_figure{0, 100000};
 constexpr Range targets{0, 99, true};
 
 constexpr std::string_view no_yes[] = {"No", "Yes"};
-constexpr std::string_view configurations[] = {"Unstreamlined", "Streamlined", "Airframe"};
-constexpr std::string_view hull_forms[] = {"Closed", "Open-topped", "Turreted"};
 constexpr std::string_view rotor_arrangements[] = {"Main & tail rotor", "Tandem main rotors",
                                                    "Coaxial main rotors"};
-constexpr std::string_view take_offs[] = {"None", "STOL", "VTOL"};
 
 // The sensor bands, in the catalogue's order of the band values (value2 .. value6).
 constexpr std::string_view band_names[] = {"active radar", "optical and ladar",
@@ -125,7 +126,7 @@ constexpr Choice chassis_choices[] = {
     {"Hull type", in_slot(slot::configuration, sf::code), ChoiceKind::component,
      Offered::always, {}, {}, 0, Component::hull_type},
     {"Configuration", in_slot(slot::configuration, sf::value1), ChoiceKind::words,
-     Offered::ground_configuration, {}, configurations, 1, Component::none, LabelFrom::own,
+     Offered::ground_configuration, {}, configuration_names, 1, Component::none, LabelFrom::own,
      slot::configuration},
     {"Armour value", in_slot(slot::armour, sf::value1), ChoiceKind::number,
      Offered::armour_overall, armour_value},
@@ -146,7 +147,7 @@ constexpr Choice chassis_choices[] = {
     {"Reflective coating", in_slot(slot::armour, sf::value2), ChoiceKind::words,
      Offered::always, {}, no_yes},
     {"Hull form", in_slot(slot::hull_form, sf::value1), ChoiceKind::words, Offered::always, {},
-     hull_forms, 1},
+     hull_form_names, 1},
     {"Open-topped or turret %", in_slot(slot::hull_form, sf::value2), ChoiceKind::number,
      Offered::partial_hull_form, percentage},
 };
@@ -270,7 +271,7 @@ constexpr Choice capability_choices[] = {
      in_slot(slot::special_capabilities, capability_field::water_propulsion), ChoiceKind::words,
      Offered::vehicle, {}, no_yes},
     {"Take-off", in_slot(slot::special_capabilities, capability_field::take_off),
-     ChoiceKind::words, Offered::aircraft, {}, take_offs},
+     ChoiceKind::words, Offered::aircraft, {}, take_off_names},
     {"Seaplane", in_slot(slot::special_capabilities, capability_field::seaplane),
      ChoiceKind::words, Offered::craft, {}, no_yes},
     {"Extended endurance", in_slot(slot::extended_endurance, endurance_field::in_use),
@@ -282,12 +283,12 @@ constexpr Choice weapon_choice_table[] = {
     {"Name", of_weapon(wf::name), ChoiceKind::text, Offered::always, {}, {}, 0, Component::none,
      LabelFrom::own, 0, EntryList::none, TlFrom::weapon},
     {"Number fitted", of_weapon(wf::count), ChoiceKind::number, Offered::always, weapons_fitted},
-    {"Mount", of_weapon(mount_field), ChoiceKind::component, Offered::always, {}, {}, 0,
+    {"Mount", of_extra(extra::mount), ChoiceKind::component, Offered::always, {}, {}, 0,
      Component::mount},
-    {"Laser guide level", of_weapon(laser_guide_field), ChoiceKind::number, Offered::always,
+    {"Laser guide level", of_extra(extra::laser_guide), ChoiceKind::number, Offered::always,
      guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
      TlFrom::laser_guide},
-    {"Stabilizer level", of_weapon(stabilizer_field), ChoiceKind::number, Offered::always,
+    {"Stabilizer level", of_extra(extra::stabilizer), ChoiceKind::number, Offered::always,
      guide_level, {}, 0, Component::none, LabelFrom::own, 0, EntryList::none,
      TlFrom::stabilizer},
     {"Carried outside", of_weapon(wf::volume), ChoiceKind::outside_mount, Offered::craft, {},
@@ -329,27 +330,19 @@ const ChoiceGroup crew_and_places{"Crew, seats and accommodation", crew_choices}
 const ChoiceGroup electronics{"Sensors, communicators and EM mask", electronics_choices};
 const ChoiceGroup defences{"Defences: the weapon accessories", defence_choices};
 const ChoiceGroup capabilities{"Special capabilities and endurance", capability_choices};
+// The groups whose choices stand in the design's own tables (not those of one weapon or feature,
+// nor the sensors and communicators, whose TLs are counted apart).
 const ChoiceGroup* const groups[] = {&identity,    &chassis,  &power,
                                      &drive,       &control,  &crew_and_places,
                                      &electronics, &defences, &capabilities};
-
-// The drives of the plant whose figures scale with a size factor.
-constexpr int sized_drive_first = 11;
-constexpr int sized_drive_last = 13;
 
 int drive_of(const motpost::DesignRecord& design) {
     return design.drive_type();
 }
 
+// The names of the faces or of the vehicle's crew roles.
 const std::vector<std::string>& label_list(LabelFrom from, const motpost::Catalogue& catalogue) {
-    switch (from) {
-    case LabelFrom::face:
-        return catalogue.face_names;
-    case LabelFrom::vehicle_role:
-        return catalogue.vehicle_roles;
-    default:
-        return catalogue.craft_roles;
-    }
+    return from == LabelFrom::face ? catalogue.face_names : catalogue.vehicle_roles;
 }
 
 const motpost::CatalogueTable& table_of(Component component, const motpost::Catalogue& catalogue) {
@@ -388,7 +381,7 @@ void take_drive(motpost::DesignRecord& design, const motpost::SlotRecord& entry,
         return;
     }
     design.available_lift = 0; // engines and rotors work theirs out
-    const bool sized = type >= sized_drive_first && type <= sized_drive_last;
+    const bool sized = motpost::is_sized_drive(type);
     float& size_factor = design[field::drive_capacity];
     if (!sized) {
         size_factor = 0;
@@ -443,11 +436,6 @@ void carry_outside(motpost::WeaponRecord& weapon, const motpost::Catalogue& cata
     }
 }
 
-int tl_of_code(const std::string& code) {
-    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
-    return tl > 0 ? tl : 0;
-}
-
 // The TL a level of the laser guide or stabilizer tables is shown at (column 1).
 template <std::size_t Columns>
 int level_tl(const std::array<std::array<float, Columns>, motpost::table_size::guide_levels>& table,
@@ -460,7 +448,7 @@ int level_tl(const std::array<std::array<float, Columns>, motpost::table_size::g
 }
 
 int fitted_entry_tl(const motpost::CatalogueTable& table, float fitted, int entry) {
-    return fitted > 0 ? tl_of_code(table.at(entry).code) : 0;
+    return fitted > 0 ? motpost::code_tl(table.at(entry).code) : 0;
 }
 
 // The band a sensor sees in, or 0 for one that sees in several (or none).
@@ -580,9 +568,6 @@ const ChoiceGroup& defences_group() {
 const ChoiceGroup& capabilities_group() {
     return capabilities;
 }
-std::span<const ChoiceGroup* const> all_groups() {
-    return groups;
-}
 
 std::vector<Choice> weapon_choices(int weapon) {
     return with_entry(weapon_choice_table, weapon);
@@ -631,6 +616,14 @@ bool read_as_item(FieldId field) {
     return !weapon_name && !feature_name;
 }
 
+bool cut_when_read(std::string_view text) {
+    return text.find(',') != std::string_view::npos || (!text.empty() && text.front() == '"');
+}
+
+std::string cut_text_refusal(std::string_view label) {
+    return std::string(label) + " cannot hold a comma or begin with a quote";
+}
+
 bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     const int craft_class = design.craft_class();
     const int type = drive_of(design);
@@ -649,7 +642,7 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     case Offered::capacity_drive:
         return motpost::has_capacity(type);
     case Offered::sized_drive:
-        return type >= sized_drive_first && type <= sized_drive_last;
+        return motpost::is_sized_drive(type);
     case Offered::engine_drive:
         return motpost::is_engine(type);
     case Offered::rotor_drive:
@@ -663,8 +656,7 @@ bool is_offered(const Choice& choice, const motpost::DesignRecord& design) {
     case Offered::aircraft:
         return craft_class == motpost::craft::aircraft;
     case Offered::extended_endurance:
-        return design.slot(slot::extended_endurance)
-                   .real_at(endurance_field::in_use - sf::value1 + 1) > 0;
+        return design[field::extended_endurance] > 0;
     }
     return false;
 }
@@ -682,7 +674,7 @@ std::string label_of(const Choice& choice, const motpost::Catalogue& catalogue) 
     case LabelFrom::communicator: {
         const motpost::CatalogueTable& table =
             choice.label_from == LabelFrom::sensor ? catalogue.sensors : catalogue.communicators;
-        const int tl = tl_of_code(table.at(choice.field.index).code);
+        const int tl = motpost::code_tl(table.at(choice.field.index).code);
         return standutl::fit_width(entry_name(table, choice.field.index), 21) + "TL " +
                (tl > 0 ? standutl::tl_to_digit(tl) : "-");
     }
@@ -815,9 +807,13 @@ int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry
         return 0;
     }
     const motpost::CatalogueTable& table = table_of(component, catalogue);
-    return table.contains(entry) ? tl_of_code(table.at(entry).code) : 0;
+    return table.contains(entry) ? motpost::code_tl(table.at(entry).code) : 0;
 }
 
+namespace {
+
+// The TL of a fitted weapon: its own, or for one loaded from a file (whose TL the file does not
+// keep) that of the catalogue's weapon of its name; 0 when neither tells.
 int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue) {
     if (weapon.tl > 0) {
         return motpost::table_index(weapon.tl);
@@ -826,6 +822,7 @@ int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& cat
     return listed != nullptr ? motpost::table_index(listed->tl) : 0;
 }
 
+// The TL a choice's value is built at, 0 when there is none.
 int tl_of(const Choice& choice, const motpost::DesignRecord& design,
           const motpost::Catalogue& catalogue) {
     if (choice.kind == ChoiceKind::component) {
@@ -850,9 +847,7 @@ int tl_of(const Choice& choice, const motpost::DesignRecord& design,
     return 0;
 }
 
-bool above_tl(Component component, const motpost::Catalogue& catalogue, int entry, int tl) {
-    return entry_tl(component, catalogue, entry) > tl;
-}
+} // namespace
 
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue) {
@@ -874,9 +869,14 @@ int offered_above_tl(std::span<const Choice> choices, const motpost::DesignRecor
 
 } // namespace
 
+bool weapon_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue,
+                     int weapon) {
+    return offered_above_tl(weapon_choices(weapon), design, catalogue) > 0;
+}
+
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue) {
     int count = 0;
-    for (const ChoiceGroup* group : all_groups()) {
+    for (const ChoiceGroup* group : groups) {
         count += offered_above_tl(group->choices, design, catalogue);
     }
     for (const EntryList list : {EntryList::sensors, EntryList::communicators}) {

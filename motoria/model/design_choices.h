@@ -130,9 +130,6 @@ const ChoiceGroup& crew_group();        // crew, seats and accommodation
 const ChoiceGroup& electronics_group(); // sensors, communicators, the EM mask
 const ChoiceGroup& defences_group();    // the weapon accessories
 const ChoiceGroup& capabilities_group();
-// The groups whose choices stand in the design's own tables (not those of one weapon or feature,
-// nor the sensors and communicators, whose TLs are counted apart).
-std::span<const ChoiceGroup* const> all_groups();
 
 // The choices of fitted weapon `weapon` (1-15) and of custom feature `feature` (1-10).
 std::vector<Choice> weapon_choices(int weapon);
@@ -154,6 +151,11 @@ inline constexpr int entries_per_choice_page = 15;
 // Whether a text of the field is read back up to its first comma (or quote) from a design file:
 // every text but the weapon's and the custom feature's names, which take their whole line.
 bool read_as_item(FieldId field);
+// Whether such a text would come back from the design file cut short: one that holds a comma, or
+// one that begins with a quote (read up to the next quote).
+bool cut_when_read(std::string_view text);
+// Why such a text is refused: "Name cannot hold a comma or begin with a quote".
+std::string cut_text_refusal(std::string_view label);
 
 bool is_offered(const Choice& choice, const motpost::DesignRecord& design);
 
@@ -182,16 +184,12 @@ EntryRange entries_of(const Choice& choice, const motpost::DesignRecord& design,
 
 // The TL an entry is built at, 0 when its table carries none.
 int entry_tl(Component component, const motpost::Catalogue& catalogue, int entry);
-bool above_tl(Component component, const motpost::Catalogue& catalogue, int entry, int tl);
 // True when the choice's current value is an entry above the design's TL.
 bool is_above_tl(const Choice& choice, const motpost::DesignRecord& design,
                  const motpost::Catalogue& catalogue);
-// The TL a choice's value is built at, 0 when there is none.
-int tl_of(const Choice& choice, const motpost::DesignRecord& design,
-          const motpost::Catalogue& catalogue);
-// The TL of a fitted weapon: its own, or for one loaded from a file (whose TL the file does not
-// keep) that of the catalogue's weapon of its name; 0 when neither tells.
-int weapon_tl(const motpost::WeaponRecord& weapon, const motpost::Catalogue& catalogue);
+// True when one of the offered choices of fitted weapon `weapon` is above the design's TL.
+bool weapon_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue,
+                     int weapon);
 // How many of the design's offered choices, sensors, communicators and weapons with their guides
 // and stabilizers are above its TL.
 int choices_above_tl(const motpost::DesignRecord& design, const motpost::Catalogue& catalogue);

@@ -1,8 +1,9 @@
 #include "motoria/model/design_session.h"
 
+#include "motpost/files/design_loading.h"
 #include "motpost/files/unsaved_design.h"
 #include "motpost/model/calculation_progress.h"
-#include "motpost/model/recalculation.h"
+#include "motpost/model/design_reset.h"
 
 namespace motoria {
 
@@ -12,19 +13,16 @@ void settle_figures(motpost::DesignRecord& design, motpost::Catalogue& catalogue
     // vehicle keeps nothing in the slots of a craft, and the rules that read the previous totals
     // find none.
     if (design.craft_class() == motpost::craft::vehicle) {
-        for (int number = slot::engine_armour; number <= slot::craft_crew; ++number) {
-            design.slot(number) = design.slot(slot::template_slot);
-        }
+        motpost::clear_craft_slots(design);
     }
     for (int role = 1; role <= motpost::table_size::craft_crew_roles; ++role) {
         design.craft_crew[static_cast<std::size_t>(role)][2] =
             design.slot(slot::craft_crew).real_at(role);
     }
     design.used_volume = design.used_weight = design.used_power = design.total_cost = 0;
-    motpost::correct_panel_capacity(catalogue, design);
     motpost::SilentCalculation no_screen;
     // Figures that still move at the bound keep their last pass, as a load keeps them.
-    static_cast<void>(motpost::recalculate_until_settled(no_screen, design, catalogue));
+    static_cast<void>(motpost::settle_loaded_figures(no_screen, design, catalogue));
 }
 
 void DesignSession::change(const std::function<void(motpost::DesignRecord&)>& edit) {
@@ -48,10 +46,10 @@ bool DesignSession::undo() {
     return true;
 }
 
-void DesignSession::start_anew(motpost::DesignRecord design, motpost::DesignSnapshot saved) {
+void DesignSession::start_anew(motpost::DesignRecord design) {
     settle_figures(design, state_.catalogue);
     state_.design = std::move(design);
-    state_.saved_design = std::move(saved);
+    state_.saved_design = {};
     start_history();
 }
 

@@ -32,7 +32,6 @@ public:
     motpost::Catalogue& catalogue() { return state_.catalogue; }
     const motpost::Catalogue& catalogue() const { return state_.catalogue; }
     motpost::DesignSnapshot& saved_design() { return state_.saved_design; }
-    motpost::HandOverState& state() { return state_; }
 
     // Keeps the design for undo, edits it and settles its figures.
     void change(const std::function<void(motpost::DesignRecord&)>& edit);
@@ -43,7 +42,7 @@ public:
     void start_history() { history_.clear(); }
     // Works on another design from now on (a new one, with no snapshot: unsaved), its figures
     // settled and its history started.
-    void start_anew(motpost::DesignRecord design, motpost::DesignSnapshot saved);
+    void start_anew(motpost::DesignRecord design);
 
     bool unsaved() const;
 

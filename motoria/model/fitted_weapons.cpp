@@ -37,6 +37,16 @@ std::string level_text(std::string_view what, float level) {
 
 } // namespace
 
+std::vector<int> fitted_weapon_entries(const motpost::DesignRecord& design) {
+    std::vector<int> entries;
+    for (int entry = 1; entry <= weapons; ++entry) {
+        if (fitted(design, entry)) {
+            entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
 std::optional<int> free_weapon_entry(const motpost::DesignRecord& design) {
     for (int entry = 1; entry <= weapons; ++entry) {
         if (!fitted(design, entry)) {

@@ -9,8 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motoria {
+
+// The entries of the weapons fitted, in their order.
+std::vector<int> fitted_weapon_entries(const motpost::DesignRecord& design);
 
 // The entry a new weapon would take, or none when all fifteen are fitted.
 std::optional<int> free_weapon_entry(const motpost::DesignRecord& design);

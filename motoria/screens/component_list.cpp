@@ -22,6 +22,7 @@ constexpr std::size_t weapon_name_width = 24;
 constexpr std::size_t figure_width = 10;
 constexpr std::size_t short_figure_width = 7;
 constexpr int legend_row = 22;
+constexpr int entries_per_page = 14;
 constexpr std::string_view keys =
     "Up/Down: move   Enter: choose   PgUp/PgDn: other pages   Q: quit   +: boss key";
 
@@ -69,6 +70,18 @@ std::string weapon_heads() {
            "  Pen Dmg   Range";
 }
 
+// A list of lines to choose one of, a page at a time: the heads over them, each line with the TL
+// it is built at (0: none shown), the line highlighted first (from 1; 0 for none), and the last
+// entry's words ("Keep ..."), which choose nothing.
+struct PagedChoice {
+    std::string title;
+    std::string heads;
+    std::vector<std::string> lines;
+    std::vector<int> tls; // empty: the lines carry no TL
+    int current = 0;
+    std::string keep;
+};
+
 struct Page {
     int first; // lines, from 1
     int last;
@@ -113,8 +126,7 @@ void draw_page(standutl::Context& context, const DesignSession& session, const P
     show_keys(context, keys);
 }
 
-} // namespace
-
+// The line chosen (from 1), or nothing.
 std::optional<int> choose_paged(standutl::Context& context, const DesignSession& session,
                                 const PagedChoice& choice) {
     const int lines = static_cast<int>(choice.lines.size());
@@ -134,19 +146,21 @@ std::optional<int> choose_paged(standutl::Context& context, const DesignSession&
         } else if (choice.current < 1 && page_number == 0) {
             first = 1;
         }
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_from_list(context, options, {first_row, list_col, first, colour::white});
-        if (answer.end == ListEnd::page_down) {
+        if (answer.kind == standutl::ChoiceKind::page_down) {
             page_number = (page_number + 1) % pages;
-        } else if (answer.end == ListEnd::page_up) {
+        } else if (answer.kind == standutl::ChoiceKind::page_up) {
             page_number = (page_number + pages - 1) % pages;
-        } else if (answer.choice == static_cast<int>(options.size())) {
+        } else if (answer.number == static_cast<int>(options.size())) {
             return std::nullopt;
         } else {
-            return page.first + answer.choice - 1;
+            return page.first + answer.number - 1;
         }
     }
 }
+
+} // namespace
 
 std::optional<int> choose_component(standutl::Context& context, const DesignSession& session,
                                     const Choice& choice) {

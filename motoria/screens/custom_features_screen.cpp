@@ -17,7 +17,6 @@ constexpr int list_col = 2;
 constexpr std::string_view title = "Custom features";
 constexpr std::string_view keys =
     "Up/Down: move   Enter: change   PgUp/PgDn or the last entry: back   Q: quit";
-constexpr std::string_view back_entry = "Back to the design menu";
 
 void show_feature_screen(standutl::Context& context, DesignSession& session, int feature) {
     const std::vector<ScreenAction> actions = {
@@ -44,14 +43,15 @@ void show_custom_features_screen(standutl::Context& context, DesignSession& sess
                 feature_summary(
                     session.design().custom_features[static_cast<std::size_t>(feature)]));
         }
-        lines.emplace_back(back_entry);
-        const ListAnswer answer =
+        lines.emplace_back(back_to_design_menu);
+        const standutl::Choice answer =
             choose_from_list(context, lines, {first_row, list_col, highlighted, 0});
-        if (answer.end != ListEnd::chosen || answer.choice == static_cast<int>(lines.size())) {
+        if (answer.kind != standutl::ChoiceKind::option ||
+            answer.number == static_cast<int>(lines.size())) {
             return;
         }
-        highlighted = answer.choice;
-        show_feature_screen(context, session, answer.choice);
+        highlighted = answer.number;
+        show_feature_screen(context, session, answer.number);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "motoria/model/design_choices.h"
 #include "motoria/screens/custom_features_screen.h"
-#include "motoria/screens/dialogs.h"
 #include "motoria/screens/group_screen.h"
 #include "motoria/screens/new_design_screen.h"
 #include "motoria/screens/screen_frame.h"
@@ -14,6 +13,7 @@
 #include "motpost/screens/program_chain.h"
 #include "standutl/dialogs/key_wait.h"
 #include "standutl/dialogs/menu_table.h"
+#include "standutl/dialogs/screen_text.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/tl_digits.h"
 #include "standutl/host/work_recovery.h"
@@ -38,7 +38,6 @@ constexpr int label_offset = 4;
 constexpr std::string_view menu_title_prefix = "MOTORIA v";
 constexpr std::string_view menu_title_suffix = " Vehicle Design Menu";
 constexpr std::string_view keys_line = "Press the key of an entry   +: boss key";
-constexpr std::string_view quit_question = "The design is not saved. Quit anyway?";
 
 // What an entry does; false leaves the menu for the post-design program.
 using MenuAction = bool (*)(standutl::Context&, DesignSession&);
@@ -249,7 +248,7 @@ bool quit_confirmed(standutl::Context& context, DesignSession& session) {
         return true;
     }
     draw_frame(context, session, "");
-    return confirmed(context, quit_question);
+    return motpost::ask_quit_unsaved(context, standutl::status_row);
 }
 
 void show_warnings(standutl::Context& context, DesignSession& session,

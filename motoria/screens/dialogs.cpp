@@ -1,16 +1,14 @@
 #include "motoria/screens/dialogs.h"
 
 #include "standutl/dialogs/dialog_choices.h"
-#include "standutl/dialogs/option_line.h"
 #include "standutl/dialogs/screen_text.h"
+#include "standutl/dialogs/status_notice.h"
 #include "standutl/format/text_util.h"
 
 #include <algorithm>
 
 namespace motoria {
 namespace {
-
-constexpr int question_row = standutl::status_row;
 
 std::string option_string(const std::vector<std::string>& options) {
     std::string joined;
@@ -25,47 +23,20 @@ std::string option_string(const std::vector<std::string>& options) {
     return joined;
 }
 
-ListEnd end_of(const standutl::Choice& choice) {
-    switch (choice.kind) {
-    case standutl::ChoiceKind::page_up:
-        return ListEnd::page_up;
-    case standutl::ChoiceKind::page_down:
-        return ListEnd::page_down;
-    case standutl::ChoiceKind::option:
-        break;
-    }
-    return ListEnd::chosen;
-}
-
 } // namespace
 
-ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::string>& options,
-                            const ListOptions& list) {
+standutl::Choice choose_from_list(standutl::Context& context,
+                                  const std::vector<std::string>& options,
+                                  const ListOptions& list) {
     context.lib.list_fg = list.entry_colour;
-    const int before = standutl::first_highlight(list.first, static_cast<int>(options.size()));
-    const standutl::Choice chosen = standutl::choose_listed_option(
-        context, option_string(options), list.row, list.col, {.highlighted = list.first});
-    ListAnswer answer;
-    answer.end = end_of(chosen);
-    if (answer.end == ListEnd::chosen) {
-        answer.choice = chosen.number;
-    } else {
-        // The list leaves the entry's text: find the entry by it.
-        answer.choice = before;
-        for (std::size_t k = 0; k < options.size(); ++k) {
-            if (option_string({options[k]}) == chosen.text) {
-                answer.choice = static_cast<int>(k) + 1;
-                break;
-            }
-        }
-    }
-    return answer;
+    return standutl::choose_listed_option(context, option_string(options), list.row, list.col,
+                                          {.highlighted = list.first});
 }
 
 int choose_on_line(standutl::Context& context, const std::vector<std::string>& options, int first) {
     const standutl::Choice chosen =
         standutl::choose_option(context, option_string(options), {.highlighted = first});
-    if (end_of(chosen) != ListEnd::chosen) {
+    if (chosen.kind != standutl::ChoiceKind::option) {
         return first;
     }
     return chosen.number;
@@ -87,12 +58,7 @@ FieldAnswer ask_on_prompt_row(standutl::Context& context, std::string_view promp
 }
 
 bool confirmed(standutl::Context& context, std::string_view question) {
-    context.console.locate(question_row, 1);
-    context.console.print_text(std::string(80, ' '), standutl::LineEnd::none);
-    context.console.locate(question_row, 1);
-    context.console.set_colour(standutl::colour::red);
-    context.console.print_text(question, standutl::LineEnd::none);
-    context.console.set_colour(standutl::colour::white);
+    standutl::show_on_status_row(context, question);
     constexpr int yes = 2;
     return choose_on_line(context, {"No", "Yes"}) == yes;
 }

@@ -3,20 +3,13 @@
 #pragma once
 
 #include "standutl/context.h"
+#include "standutl/dialogs/dialog_choices.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace motoria {
-
-// How a list or an option line was left.
-enum class ListEnd { chosen, page_up, page_down };
-
-struct ListAnswer {
-    ListEnd end = ListEnd::chosen;
-    int choice = 1; // from 1; the highlighted entry also when paged
-};
 
 struct ListOptions {
     int row = 0;
@@ -26,8 +19,9 @@ struct ListOptions {
 };
 
 // The options one below the other (the library's option list); a "/" in an option shows as "-".
-ListAnswer choose_from_list(standutl::Context& context, const std::vector<std::string>& options,
-                            const ListOptions& list);
+// The option chosen, or the page key that left the list.
+standutl::Choice choose_from_list(standutl::Context& context,
+                                  const std::vector<std::string>& options, const ListOptions& list);
 
 // The options side by side on the prompt row (the library's option line); PgUp and PgDn keep the
 // first choice.

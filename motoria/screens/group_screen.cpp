@@ -49,9 +49,7 @@ void draw_choices(standutl::Context& context, const DesignSession& session, std:
     draw_frame(context, session, title);
     for (std::size_t k = 0; k < offered.size(); ++k) {
         if (is_above_tl(*offered[k], session.design(), session.catalogue())) {
-            context.console.locate(first_row + static_cast<int>(k), mark_col);
-            context.console.set_colour(above_tl_colour);
-            context.console.print_text("above TL", standutl::LineEnd::none);
+            mark_above_tl(context.console, first_row + static_cast<int>(k), mark_col);
         }
     }
     show_keys(context, key_help);
@@ -65,11 +63,8 @@ void change_text(standutl::Context& context, DesignSession& session, const Choic
     if (answer.abandoned || answer.text == current) {
         return;
     }
-    // A design file reads such a text up to its first comma, or a quoted one to its quote.
-    const bool cut_when_read =
-        answer.text.find(',') != std::string::npos || answer.text.front() == '"';
-    if (read_as_item(choice.field) && cut_when_read) {
-        tell(context, label + " cannot hold a comma or begin with a quote: it stays " + current);
+    if (read_as_item(choice.field) && cut_when_read(answer.text)) {
+        tell(context, cut_text_refusal(label) + ": it stays " + current);
         return;
     }
     session.change(
@@ -131,10 +126,10 @@ void open_entry_list(standutl::Context& context, DesignSession& session, const C
 }
 
 // The entries of a list of choices, then the actions and the way back; the answer.
-ListAnswer choose_entry(standutl::Context& context, const DesignSession& session,
-                        const std::vector<const Choice*>& offered,
-                        const std::vector<ScreenAction>& actions, int highlighted,
-                        std::string_view back) {
+standutl::Choice choose_entry(standutl::Context& context, const DesignSession& session,
+                              const std::vector<const Choice*>& offered,
+                              const std::vector<ScreenAction>& actions, int highlighted,
+                              std::string_view back) {
     std::vector<std::string> entries;
     for (const Choice* choice : offered) {
         entries.push_back(entry_text(*choice, session));
@@ -156,23 +151,17 @@ void change_component(standutl::Context& context, DesignSession& session, const 
     });
 }
 
-} // namespace
-
-void change_design_class(standutl::Context& context, DesignSession& session, const Choice& choice) {
-    std::vector<std::string> classes;
-    for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(
-            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
-    }
+// The class changed, after the question whether to clear what the other classes use.
+void change_design_class(standutl::Context& context, DesignSession& session) {
     const int current = session.design().craft_class();
-    const int chosen = choose_on_line(context, classes, current);
+    const int chosen = choose_on_line(context, class_names(session.catalogue()), current);
     if (chosen == current || !confirmed(context, class_question)) {
         return;
     }
-    static_cast<void>(choice);
     session.change([&](motpost::DesignRecord& design) { change_class(design, chosen); });
 }
 
+// One choice changed as its kind asks; a value out of range is told and changes nothing.
 void change_choice(standutl::Context& context, DesignSession& session, const Choice& choice) {
     switch (choice.kind) {
     case ChoiceKind::text:
@@ -192,10 +181,12 @@ void change_choice(standutl::Context& context, DesignSession& session, const Cho
         change_component(context, session, choice);
         return;
     case ChoiceKind::craft_class:
-        change_design_class(context, session, choice);
+        change_design_class(context, session);
         return;
     }
 }
+
+} // namespace
 
 void show_choice_screen(standutl::Context& context, DesignSession& session,
                         const std::string& title, const std::vector<Choice>& choices,
@@ -204,17 +195,18 @@ void show_choice_screen(standutl::Context& context, DesignSession& session,
     for (;;) {
         const std::vector<const Choice*> offered = offered_choices(choices, session.design());
         draw_choices(context, session, title, offered, keys);
-        const ListAnswer answer =
+        const standutl::Choice answer =
             choose_entry(context, session, offered, actions, highlighted, back);
         const int choice_count = static_cast<int>(offered.size());
         const int action_count = static_cast<int>(actions.size());
-        if (answer.end != ListEnd::chosen || answer.choice > choice_count + action_count) {
+        if (answer.kind != standutl::ChoiceKind::option ||
+            answer.number > choice_count + action_count) {
             return;
         }
-        highlighted = answer.choice;
-        if (answer.choice <= choice_count) {
-            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
-        } else if (!actions[static_cast<std::size_t>(answer.choice - choice_count - 1)].act(
+        highlighted = answer.number;
+        if (answer.number <= choice_count) {
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.number - 1)]);
+        } else if (!actions[static_cast<std::size_t>(answer.number - choice_count - 1)].act(
                        context, session)) {
             return;
         }
@@ -239,18 +231,19 @@ void show_entry_pages(standutl::Context& context, DesignSession& session,
         const EntryPage& shown = pages[static_cast<std::size_t>(page)];
         const std::vector<const Choice*> offered = offered_choices(shown.choices, session.design());
         draw_choices(context, session, shown.title, offered, page_keys);
-        const ListAnswer answer = choose_entry(context, session, offered, {}, highlighted, back);
-        if (answer.end == ListEnd::page_down) {
+        const standutl::Choice answer =
+            choose_entry(context, session, offered, {}, highlighted, back);
+        if (answer.kind == standutl::ChoiceKind::page_down) {
             page = (page + 1) % page_count;
             highlighted = 1;
-        } else if (answer.end == ListEnd::page_up) {
+        } else if (answer.kind == standutl::ChoiceKind::page_up) {
             page = (page + page_count - 1) % page_count;
             highlighted = 1;
-        } else if (answer.choice > static_cast<int>(offered.size())) {
+        } else if (answer.number > static_cast<int>(offered.size())) {
             return;
         } else {
-            highlighted = answer.choice;
-            change_choice(context, session, *offered[static_cast<std::size_t>(answer.choice - 1)]);
+            highlighted = answer.number;
+            change_choice(context, session, *offered[static_cast<std::size_t>(answer.number - 1)]);
         }
     }
 }

@@ -43,10 +43,4 @@ void show_choice_screen(standutl::Context& context, DesignSession& session,
 void show_entry_pages(standutl::Context& context, DesignSession& session,
                       const std::vector<EntryPage>& pages, std::string_view back = back_to_group);
 
-// One choice changed as its kind asks; a value out of range is told and changes nothing.
-void change_choice(standutl::Context& context, DesignSession& session, const Choice& choice);
-
-// The class changed, after the question whether to clear what the other classes use.
-void change_design_class(standutl::Context& context, DesignSession& session, const Choice& choice);
-
 } // namespace motoria

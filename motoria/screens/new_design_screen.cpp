@@ -1,13 +1,13 @@
 #include "motoria/screens/new_design_screen.h"
 
 #include "motoria/model/class_rules.h"
+#include "motoria/model/design_choices.h"
 #include "motoria/screens/dialogs.h"
 #include "motoria/screens/screen_frame.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 
 #include <string>
-#include <vector>
 
 namespace motoria {
 namespace {
@@ -22,22 +22,17 @@ constexpr std::string_view keys = "Left/Right: move   Enter: take   Q: quit   +:
 int ask_class(standutl::Context& context, const DesignSession& session) {
     context.console.locate(question_row, 1);
     context.console.print_text("Class of the new design:");
-    std::vector<std::string> classes;
-    for (int k = motpost::craft::vehicle; k <= motpost::craft::helicopter; ++k) {
-        classes.push_back(
-            standutl::trim_trailing_blanks(motpost::list_text(session.catalogue().class_names, k)));
-    }
-    return choose_on_line(context, classes);
+    return choose_on_line(context, class_names(session.catalogue()));
 }
 
 std::string ask_name(standutl::Context& context) {
     for (;;) {
         const FieldAnswer answer =
             ask_on_prompt_row(context, "Name of the new design: ", motpost::design_name_width);
-        if (answer.text.find(',') == std::string::npos) {
+        if (!cut_when_read(answer.text)) {
             return answer.text;
         }
-        tell(context, "A name cannot hold a comma");
+        tell(context, cut_text_refusal("Name"));
     }
 }
 
@@ -73,7 +68,7 @@ void ask_new_design(standutl::Context& context, DesignSession& session) {
     start_new_design(design, craft_class);
     design.name = standutl::fit_width(name, motpost::design_name_width);
     design.tl = tl;
-    session.start_anew(design, {});
+    session.start_anew(design);
 }
 
 } // namespace motoria

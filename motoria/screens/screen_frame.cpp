@@ -18,6 +18,12 @@ void draw_frame(standutl::Context& context, const DesignSession& session, std::s
     console.set_colour(colour::white);
 }
 
+void mark_above_tl(standutl::Console& console, int row, int col) {
+    console.locate(row, col);
+    console.set_colour(above_tl_colour);
+    console.print_text("above TL", standutl::LineEnd::none);
+}
+
 void show_keys(standutl::Context& context, std::string_view keys) {
     context.console.locate(keys_row, 1);
     context.console.set_colour(colour::cyan);

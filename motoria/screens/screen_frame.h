@@ -12,9 +12,12 @@ namespace motoria {
 inline constexpr int title_row = 5;
 inline constexpr int keys_row = 24;
 // The colour of an entry above the design's TL, wherever one is shown.
-inline constexpr int above_tl_colour = 13; // light magenta
+inline constexpr int above_tl_colour = standutl::colour::light_magenta;
 
 void draw_frame(standutl::Context& context, const DesignSession& session, std::string_view title);
+
+// "above TL" in its colour at (row, col), beside an entry of a list.
+void mark_above_tl(standutl::Console& console, int row, int col);
 
 // The keys of the screen, on the bottom row.
 void show_keys(standutl::Context& context, std::string_view keys);

@@ -23,7 +23,6 @@ constexpr std::string_view keys =
     "Up/Down: move   Enter: change, move or remove   PgUp/PgDn or last entry: back";
 constexpr std::string_view fit_entry = "Fit a weapon from the table";
 constexpr std::string_view type_entry = "Type in a weapon";
-constexpr std::string_view back_entry = "Back to the design menu";
 constexpr std::string_view list_full = "All 15 weapons are fitted: remove one first";
 
 // What Enter on a fitted weapon offers, on the option line.
@@ -31,34 +30,12 @@ enum class WeaponAction { change = 1, move_up, move_down, remove, keep };
 const std::vector<std::string> weapon_actions = {"Change", "Move up", "Move down", "Remove",
                                                  "Keep"};
 
-std::vector<int> fitted_entries(const motpost::DesignRecord& design) {
-    std::vector<int> entries;
-    for (int entry = 1; entry <= motpost::table_size::weapons; ++entry) {
-        if (design.weapons[static_cast<std::size_t>(entry)].count > 0) {
-            entries.push_back(entry);
-        }
-    }
-    return entries;
-}
-
-bool above_tl(const DesignSession& session, int entry) {
-    for (const Choice& choice : weapon_choices(entry)) {
-        if (is_offered(choice, session.design()) &&
-            is_above_tl(choice, session.design(), session.catalogue())) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void draw_list(standutl::Context& context, const DesignSession& session,
                const std::vector<int>& entries) {
     draw_frame(context, session, title);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (above_tl(session, entries[k])) {
-            context.console.locate(first_row + static_cast<int>(k), mark_col);
-            context.console.set_colour(above_tl_colour);
-            context.console.print_text("above TL", standutl::LineEnd::none);
+        if (weapon_above_tl(session.design(), session.catalogue(), entries[k])) {
+            mark_above_tl(context.console, first_row + static_cast<int>(k), mark_col);
         }
     }
     show_keys(context, keys);
@@ -136,7 +113,7 @@ void show_weapon_screen(standutl::Context& context, DesignSession& session, int 
 void show_weapons_screen(standutl::Context& context, DesignSession& session) {
     int highlighted = 1;
     for (;;) {
-        const std::vector<int> entries = fitted_entries(session.design());
+        const std::vector<int> entries = fitted_weapon_entries(session.design());
         draw_list(context, session, entries);
         std::vector<std::string> lines;
         for (const int entry : entries) {
@@ -145,18 +122,18 @@ void show_weapons_screen(standutl::Context& context, DesignSession& session) {
         }
         lines.emplace_back(fit_entry);
         lines.emplace_back(type_entry);
-        lines.emplace_back(back_entry);
-        const ListAnswer answer =
+        lines.emplace_back(back_to_design_menu);
+        const standutl::Choice answer =
             choose_from_list(context, lines, {first_row, list_col, highlighted, 0});
         const int fitted = static_cast<int>(entries.size());
-        if (answer.end != ListEnd::chosen || answer.choice == fitted + 3) {
+        if (answer.kind != standutl::ChoiceKind::option || answer.number == fitted + 3) {
             return;
         }
-        highlighted = answer.choice;
-        if (answer.choice <= fitted) {
+        highlighted = answer.number;
+        if (answer.number <= fitted) {
             const int moved_to = act_on_weapon(
-                context, session, entries[static_cast<std::size_t>(answer.choice - 1)]);
-            const std::vector<int> now = fitted_entries(session.design());
+                context, session, entries[static_cast<std::size_t>(answer.number - 1)]);
+            const std::vector<int> now = fitted_weapon_entries(session.design());
             for (std::size_t k = 0; k < now.size(); ++k) {
                 if (now[k] == moved_to) {
                     highlighted = static_cast<int>(k) + 1;
@@ -164,7 +141,7 @@ void show_weapons_screen(standutl::Context& context, DesignSession& session) {
             }
         } else if (!free_weapon_entry(session.design())) {
             tell(context, list_full);
-        } else if (answer.choice == fitted + 1) {
+        } else if (answer.number == fitted + 1) {
             fit_from_table(context, session);
         } else {
             type_in(context, session);

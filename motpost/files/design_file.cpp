@@ -1,5 +1,6 @@
 #include "motpost/files/design_file.h"
 
+#include "motpost/model/design_reset.h"
 #include "standutl/format/number_text.h"
 #include "standutl/format/text_util.h"
 #include "standutl/host/text_file.h"
@@ -243,9 +244,7 @@ void settle_read_design(DesignRecord& design) {
         design.craft_crew[static_cast<std::size_t>(role)][2] = crew.real_at(role);
     }
     if (design.craft_class() == craft::vehicle) {
-        for (int k = slot::engine_armour; k <= slot::craft_crew; ++k) {
-            design.slot(k) = design.slot(slot::template_slot);
-        }
+        clear_craft_slots(design);
     }
 }
 

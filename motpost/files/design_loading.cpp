@@ -107,6 +107,12 @@ std::vector<std::string> choices_outside_tables(const DesignRecord& design,
     return warnings;
 }
 
+bool settle_loaded_figures(CalculationProgress& progress, DesignRecord& design,
+                           Catalogue& catalogue) {
+    correct_panel_capacity(catalogue, design);
+    return recalculate_until_settled(progress, design, catalogue);
+}
+
 LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& design,
                               Catalogue& catalogue, const std::vector<std::string>& lines,
                               std::string_view file) {
@@ -124,8 +130,7 @@ LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& desig
         return {false, error.what(), {}};
     }
     LoadOutcome outcome{true, {}, choices_outside_tables(loaded, catalogue)};
-    correct_panel_capacity(catalogue, loaded);
-    if (!recalculate_until_settled(progress, loaded, catalogue)) {
+    if (!settle_loaded_figures(progress, loaded, catalogue)) {
         outcome.warnings.push_back(unsettled_warning());
     }
     loaded.changed = 0;

@@ -46,6 +46,11 @@ std::string design_file_name(std::string_view file);
 std::vector<std::string> choices_outside_tables(const DesignRecord& design,
                                                 const Catalogue& catalogue);
 
+// The end of a load, on a design read whole: the catalogue's panel capacity corrected, then
+// passes until the figures settle. False when they still move at the bound (a warning).
+[[nodiscard]] bool settle_loaded_figures(CalculationProgress& progress, DesignRecord& design,
+                                         Catalogue& catalogue);
+
 // Loads a design from a design file's lines, `file` naming it (remembered as the design file).
 // Tells "  Resetting arrays" and the recalculations' progress.
 LoadOutcome load_design_lines(CalculationProgress& progress, DesignRecord& design,

@@ -471,9 +471,7 @@ DesignRecord starting_design(const DesignRecord& design) {
     start.slot(slot::template_slot) = design.slot(slot::template_slot);
     reset_design(start);
     if (design.craft_class() == craft::vehicle) {
-        for (int k = slot::engine_armour; k <= slot::craft_crew; ++k) {
-            start.slot(k) = start.slot(slot::template_slot);
-        }
+        clear_craft_slots(start);
     }
     return start;
 }

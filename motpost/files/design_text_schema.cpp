@@ -5,7 +5,6 @@
 #include "motpost/model/slot_fields.h"
 #include "standutl/format/cp437.h"
 #include "standutl/format/text_util.h"
-#include "standutl/format/tl_digits.h"
 
 #include <cmath>
 
@@ -188,12 +187,6 @@ const EntryTable features_entry_table{"custom_features", Part::custom_feature,
                                       table_size::custom_features, feature_keys,
                                       "the design's own items"};
 
-// clang-format off
-constexpr std::string_view configuration_words[] = {"Unstreamlined", "Streamlined", "Airframe"};
-constexpr std::string_view hull_form_words[] = {"Closed", "Open-topped", "Turreted"};
-constexpr std::string_view take_off_words[] = {"None", "STOL", "VTOL"};
-// clang-format on
-
 template <std::size_t Size>
 std::vector<NamedValue> words(const std::string_view (&list)[Size], int first_value) {
     std::vector<NamedValue> names;
@@ -340,7 +333,7 @@ bool applies(When when, const DesignRecord& design) {
     case When::capacity_drive:
         return has_capacity(type);
     case When::sized_drive:
-        return type >= 11 && type <= 13;
+        return is_sized_drive(type);
     case When::engine_drive:
         return is_engine(type);
     case When::rotor_drive:
@@ -414,11 +407,11 @@ std::vector<NamedValue> names_of(Names names, const Catalogue& catalogue) {
         return classes;
     }
     case Names::configurations:
-        return words(configuration_words, 1);
+        return words(configuration_names, 1);
     case Names::hull_forms:
-        return words(hull_form_words, 1);
+        return words(hull_form_names, 1);
     case Names::take_offs:
-        return words(take_off_words, 0);
+        return words(take_off_names, 0);
     default:
         return {};
     }
@@ -496,9 +489,7 @@ int entry_tl(const CatalogueTable& table, float choice) {
     if (!table.contains(index) || static_cast<float>(index) != choice) {
         return 0;
     }
-    const std::string& code = table.at(index).code;
-    const int tl = code.empty() ? -99 : standutl::digit_to_tl(code.front());
-    return tl > 0 ? tl : 0;
+    return code_tl(table.at(index).code);
 }
 
 int level_tl(TlCheck check, const Catalogue& catalogue, float level) {

@@ -46,4 +46,10 @@ void reset_design(DesignRecord& design) {
     design[field::rotor_arrangement] = 1;
 }
 
+void clear_craft_slots(DesignRecord& design) {
+    for (int k = slot::engine_armour; k <= slot::craft_crew; ++k) {
+        design.slot(k) = design.slot(slot::template_slot);
+    }
+}
+
 } // namespace motpost

@@ -9,4 +9,8 @@ namespace motpost {
 // Resets the design (a load tells "  Resetting arrays" as it does so).
 void reset_design(DesignRecord& design);
 
+// The slots only a craft uses (engine armour to the craft's crew) blank again, as a vehicle keeps
+// them.
+void clear_craft_slots(DesignRecord& design);
+
 } // namespace motpost

@@ -1,7 +1,5 @@
 #include "motpost/model/recalculation_steps.h"
 
-#include "standutl/format/tl_digits.h"
-
 #include <cmath>
 
 namespace motpost::recalc {
@@ -47,7 +45,7 @@ const SlotRecord& chosen_drive(const Pass& pass) {
 }
 
 float tl_reduction(const DesignRecord& design, const SlotRecord& drive) {
-    const int drive_tl = drive.code.empty() ? -99 : standutl::digit_to_tl(drive.code.front());
+    const int drive_tl = code_tl(drive.code);
     if (drive_tl < 1) {
         return 0;
     }

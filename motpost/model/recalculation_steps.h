@@ -89,6 +89,10 @@ inline constexpr PoweredDriveGroup powered_drive_groups[] = {
     {14, 16,   0.035f, 0.125f,  500,  false, 100,     15},
 };
 // clang-format on
+// The sized group is the one the drive types call sized.
+static_assert(powered_drive_groups[2].sized &&
+              powered_drive_groups[2].first_type == drive_type::sized_first &&
+              powered_drive_groups[2].last_type == drive_type::sized_last);
 
 // The row of a rule table whose key field holds the value, or null when none does.
 template <class Row, std::size_t Rows, class Key>

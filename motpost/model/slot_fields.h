@@ -6,6 +6,9 @@
 #pragma once
 
 #include "motpost/model/design_record.h"
+#include "standutl/format/tl_digits.h"
+
+#include <string_view>
 
 namespace motpost {
 
@@ -93,6 +96,13 @@ namespace panel_entry {
 inline constexpr SlotField capacity = &SlotRecord::value3;
 } // namespace panel_entry
 
+// The TL a catalogue entry's code tells by its first character (the library's digit, 1-32); 0
+// when it tells none.
+inline int code_tl(std::string_view code) {
+    const int tl = code.empty() ? 0 : standutl::digit_to_tl(code.front());
+    return tl > 0 ? tl : 0;
+}
+
 // The codes of the fields.
 namespace configuration_code {
 inline constexpr int unstreamlined = 1;
@@ -100,12 +110,16 @@ inline constexpr int streamlined = 2;
 inline constexpr int airframe = 3;
 inline constexpr int last = airframe;
 } // namespace configuration_code
+// The names of codes 1 to 3, as the screens and the text form of a design spell them.
+inline constexpr std::string_view configuration_names[] = {"Unstreamlined", "Streamlined",
+                                                           "Airframe"};
 
 namespace hull_form_code {
 inline constexpr int closed = 1;
 inline constexpr int open_topped = 2;
 inline constexpr int turreted = 3;
 } // namespace hull_form_code
+inline constexpr std::string_view hull_form_names[] = {"Closed", "Open-topped", "Turreted"};
 
 namespace fuel_code {
 inline constexpr int hydrocarbons = 1;
@@ -118,5 +132,7 @@ namespace take_off_code {
 inline constexpr int stol = 1;
 inline constexpr int vtol = 2;
 } // namespace take_off_code
+// From code 0, none.
+inline constexpr std::string_view take_off_names[] = {"None", "STOL", "VTOL"};
 
 } // namespace motpost

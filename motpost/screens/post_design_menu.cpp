@@ -158,12 +158,7 @@ bool quit_confirmed(standutl::Context& context, const PostDesignRun& run) {
         return true;
     }
     clear_under_header(context, run);
-    context.console.locate(question_row, 1);
-    context.console.set_colour(colour::red);
-    context.console.print_text(quit_question);
-    context.console.set_colour(colour::white);
-    return standutl::choose_option(context, quit_answers, {.highlighted = keep_design})
-        .is(quit_anyway);
+    return ask_quit_unsaved(context, question_row);
 }
 
 // One choice of the menu; false for "Main Menu".
@@ -213,6 +208,15 @@ void show_under_header(standutl::Context& context, const PostDesignRun& run,
     console.print_text("Press a key to return to the menu");
     console.set_colour(colour::white);
     console.next_key();
+}
+
+bool ask_quit_unsaved(standutl::Context& context, int row) {
+    context.console.locate(row, 1);
+    context.console.set_colour(colour::red);
+    context.console.print_text(quit_question, LineEnd::none);
+    context.console.set_colour(colour::white);
+    return standutl::choose_option(context, quit_answers, {.highlighted = keep_design})
+        .is(quit_anyway);
 }
 
 void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run) {

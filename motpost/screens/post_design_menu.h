@@ -26,6 +26,11 @@ void show_under_header(standutl::Context& context, const PostDesignRun& run,
 
 void draw_post_design_menu(standutl::Context& context, const PostDesignRun& run);
 
+// The question before an unsaved design is given up, "The design is not saved. Quit anyway?", in
+// red on the row with "No" first, so that Enter alone keeps the design; true for "Yes". The main
+// design program asks it too.
+bool ask_quit_unsaved(standutl::Context& context, int row);
+
 // The menu loop, after the run's warnings (if any) are shown. Returns when the user chooses "Main
 // Menu". "Q" in any key wait below it comes back to the menu, which ends the program (ProgramEnd)
 // at once when the design is saved (unsaved_design.h); an unsaved design is first shown the

@@ -4,8 +4,10 @@
 #include "motoria/screens/design_menu.h"
 #include "motpost/files/catalogue_file.h"
 #include "motpost/files/design_file.h"
+#include "motpost/model/slot_fields.h"
 #include "motpost/motpost_options.h"
 #include "motpost/screens/program_chain.h"
+#include "standutl/testing/memory_console.h"
 #include "temp_dir.h"
 #include "test_host.h"
 
@@ -76,6 +78,25 @@ TEST_F(FirstState, UnknownKeysOfTheCatalogueAreTheStatesWarnings) {
                                      " line 1: unknown key \"armor_factors\" in the catalogue, "
                                      "left out");
     EXPECT_TRUE(first_state(host.context, catalogue_file, std::nullopt).warnings.empty());
+}
+
+// A design file that loads with warnings: they follow the catalogue's, and the menu tells them
+// under the header before it opens.
+TEST_F(FirstState, TheWarningsOfTheLoadAreTheStatesToo) {
+    motpost::DesignRecord design = fixture::new_design(4);
+    design[motpost::field::drive_type] = 45;
+    const fs::path file = host.drive_a.path() / "SCOUT.MTD";
+    motpost::write_design_file(file, design);
+    motpost::HandOverState state = first_state(host.context, catalogue_file, file);
+    const std::vector<std::string> warnings = {
+        "drive type 45 is outside its table (0-38) and counts as none",
+        "computer model 0 is outside its table (1-25) and counts as the blank entry"};
+    ASSERT_EQ(state.warnings, warnings);
+
+    DesignSession session(state);
+    EXPECT_THROW(run_design_menu(host.context, session, state.warnings), standutl::ScriptExhausted);
+    EXPECT_EQ(host.row(6), warnings[0]);
+    EXPECT_EQ(host.row(7), warnings[1]);
 }
 
 TEST_F(FirstState, AFileThatCannotBeUsedIsRefusedWithTheReason) {

@@ -6,7 +6,7 @@
 
 namespace standutl {
 
-void show_notice(Context& context, std::string_view text) {
+void show_on_status_row(Context& context, std::string_view text) {
     Console& console = context.console;
     console.locate(status_row, 1);
     console.set_colour(colour::white, colour::black);
@@ -15,7 +15,11 @@ void show_notice(Context& context, std::string_view text) {
     console.set_colour(colour::red);
     console.print_text(text.substr(0, ScreenGrid::cols), LineEnd::none);
     console.set_colour(colour::white);
-    console.next_key();
+}
+
+void show_notice(Context& context, std::string_view text) {
+    show_on_status_row(context, text);
+    context.console.next_key();
 }
 
 } // namespace standutl

@@ -33,6 +33,7 @@ inline constexpr int white = 7;
 inline constexpr int grey = 8;
 inline constexpr int light_green = 10;
 inline constexpr int light_red = 12;
+inline constexpr int light_magenta = 13;
 inline constexpr int yellow = 14;
 inline constexpr int bright_white = 15;
 } // namespace colour

@@ -78,7 +78,7 @@ TEST_F(Session, ANewStartHasNoHistoryAndIsUnsaved) {
     set_hull(12);
     state.saved_design = motpost::design_snapshot(state.design);
     EXPECT_FALSE(session.unsaved());
-    session.start_anew(fixture::new_design(3), {});
+    session.start_anew(fixture::new_design(3));
     EXPECT_EQ(session.changes_to_undo(), 0u);
     EXPECT_TRUE(session.unsaved());
     EXPECT_EQ(state.design.available_volume, 3 * 13.5f);

@@ -94,6 +94,15 @@ TEST_F(DesignMenu, ANewDesignAsksItsClassNameAndTl) {
     EXPECT_EQ(host.row(6), "Name: Swift                         (Not saved)");
 }
 
+// Refused as the Name choice refuses it (its file would give the name back cut at the quote).
+TEST_F(DesignMenu, ANewDesignsNameBeginningWithAQuoteIsRefused) {
+    state.saved_design = motpost::design_snapshot(state.design);
+    host.console.key("n").key(keys::enter).keys("\"Fox").key(keys::enter);
+    EXPECT_THROW(run_design_menu(host.context, session), standutl::ScriptExhausted);
+    EXPECT_EQ(host.row(22), "Name cannot hold a comma or begin with a quote");
+    EXPECT_EQ(state.design.name, "Scout car" + std::string(21, ' '));
+}
+
 TEST_F(DesignMenu, WarningsAreToldOnceBeforeTheMenu) {
     host.console.key(" ").key("p");
     run_design_menu(host.context, session, {"catalogue.toml line 1: unknown key"});

@@ -95,6 +95,24 @@ TEST_F(GroupScreen, AnEntryAboveTheTlIsChosenAndMarked) {
     EXPECT_EQ(host.console.screen().cell(7, 60).fg, above_tl_colour);
 }
 
+// A design file reads a name up to its comma, or a quoted one up to its next quote.
+TEST_F(GroupScreen, ANameBeginningWithAQuoteIsRefused) {
+    host.console.key(keys::enter).key(keys::ctrl_y).keys("\"Fox").key(keys::enter);
+    EXPECT_THROW(show_group_screen(host.context, session, identity_group()),
+                 standutl::ScriptExhausted);
+    EXPECT_EQ(host.row(22), "Name cannot hold a comma or begin with a quote: it stays Scout car");
+    EXPECT_EQ(state.design.name, "Scout car" + std::string(21, ' '));
+    EXPECT_EQ(session.changes_to_undo(), 0u);
+}
+
+TEST_F(GroupScreen, ANameClearedIsTaken) {
+    host.console.key(keys::enter).key(keys::ctrl_y).key(keys::enter).key(keys::page_down);
+    show_group_screen(host.context, session, identity_group());
+    EXPECT_EQ(state.design.name, std::string(30, ' '));
+    EXPECT_EQ(session.changes_to_undo(), 1u);
+    EXPECT_EQ(host.row(7), " Name");
+}
+
 TEST_F(GroupScreen, TheClassChangesAfterTheQuestionOnly) {
     state.design.slot(slot::adequate_seats).value1 = 4;
     // Class: the third entry; Helicopter, then "No".
